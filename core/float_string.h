@@ -1,0 +1,36 @@
+// The single-precision value of the report as text: at most 15 significant
+// digits, computed by fixed steps in x87 extended precision.
+//
+//   0x3DCCCCCD (0.1f)      -> "0.100000001490116"
+//   0x7F7FFFFF (FLT_MAX)   -> "3.40282346638529E38"
+//   0x38D1B717             -> "9.99999974737875E-5"
+//   0x399B58EE             -> "0.000296301615890116"  (double rounding, on purpose)
+//
+// The last digit follows the roundings of the steps, not a single correct
+// rounding of the exact value; a general-purpose formatter is no substitute.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vantrel {
+
+// 0.d1 d2 ... dk x 10^exponent; digits has no leading and no trailing '0'.
+struct Float_Decimal {
+    std::int16_t exponent = 0;
+    bool negative = false;
+    int count = 0;
+    char digits[16] = {};
+};
+
+// x * 10^n, every product or quotient rounded to extended.
+long double Scale_By_Power_Of_Ten(long double x, int n);
+
+// value: finite, non-zero, within the single range.
+Float_Decimal Float_To_Decimal(long double value, int precision);
+
+// "0", "INF", "-INF", "NAN" for the special classes; else the general format.
+std::string Float_String(long double value);
+void Append_Float_String(std::string& out, long double value, char separator);
+
+}  // namespace vantrel

@@ -1,0 +1,32 @@
+// The eighteen float commands. Presets always succeed; the twelve modifiers
+// and functions return false when they fail, leaving the word bit for bit.
+//
+//   0x3DCCCCCD (0.1f), Float_Times10     -> 0x3F800000
+//   0x00000000,        Float_Invert      -> false (division by zero)
+#pragma once
+
+#include "core/bit_strip.h"
+
+namespace vantrel {
+
+bool Float_Set_Zero(Bit_Strip& strip);
+bool Float_Set_One(Bit_Strip& strip);
+bool Float_Set_Tenth(Bit_Strip& strip);
+bool Float_Set_Phi(Bit_Strip& strip);
+bool Float_Set_E(Bit_Strip& strip);
+bool Float_Set_Pi(Bit_Strip& strip);
+
+bool Float_Plus1(Bit_Strip& strip);
+bool Float_Minus1(Bit_Strip& strip);
+bool Float_Times10(Bit_Strip& strip);
+bool Float_Divide10(Bit_Strip& strip);
+bool Float_Times2(Bit_Strip& strip);
+bool Float_Divide2(Bit_Strip& strip);
+bool Float_Negate(Bit_Strip& strip);
+bool Float_Square_Root(Bit_Strip& strip);
+bool Float_Square(Bit_Strip& strip);
+bool Float_Invert(Bit_Strip& strip);
+bool Float_Exp(Bit_Strip& strip);
+bool Float_Ln(Bit_Strip& strip);
+
+}  // namespace vantrel
