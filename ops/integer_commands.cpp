@@ -63,8 +63,9 @@ bool Integer_Square_Root(Bit_Strip& strip) { return Apply(strip, Integer_Square_
 std::uint32_t Integer_Square_Root_Of(std::uint32_t w) {
     // w fits the 64-bit significand exactly; sqrt(k*k - 1) stays more than
     // 7e-6 below k, far beyond the extended rounding step, so truncation is exact.
-    const long double root = std::sqrt(static_cast<long double>(w));
-    const auto r = static_cast<std::uint32_t>(root);
+    // volatile keeps the square root and its truncation before the flags are cleared.
+    volatile long double root = std::sqrt(static_cast<long double>(w));
+    volatile std::uint32_t r = static_cast<std::uint32_t>(root);
     std::feclearexcept(FE_ALL_EXCEPT);  // the inexact root leaves no trace
     return r;
 }

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up, builds everything and runs every test through CTest:
+#   1. core, ops and tool tests built with AddressSanitizer + UndefinedBehaviorSanitizer;
+#   2. the Release build (-O2, where the float model must still catch every
+#      overflow): all unit, widget and end-to-end tests. Its summary comes last.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+bash "$root/scripts/setup.sh"
+
+cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVANTREL_SANITIZE=ON -DVANTREL_BUILD_UI=OFF -DVANTREL_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build/sanitize" -j"$jobs"
+
+cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release \
+  -DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCH=ON >/dev/null
+cmake --build "$root/build/release" -j"$jobs"
+
+status=0
+echo "== Sanitizer build (address, undefined) =="
+ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" || status=1
+echo "== Release build =="
+ctest --test-dir "$root/build/release" --output-on-failure || status=1
+exit "$status"
