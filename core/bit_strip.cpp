@@ -21,7 +21,9 @@ std::uint32_t Bit_Strip::Get_Integer() const {
     return result;
 }
 
-void Bit_Strip::Set_Float(float value) { Set_Integer(std::bit_cast<std::uint32_t>(value)); }
+void Bit_Strip::Set_Float(float value) {
+    Set_Integer(std::bit_cast<std::uint32_t>(value));
+}
 
 long double Bit_Strip::Get_Float() const {
     // The volatile single forces a real x87 load (flds), which is exact for every

@@ -21,7 +21,7 @@ constexpr std::string_view Choose_Text(bool flag, std::string_view if_true,
 }
 
 class Bit_Strip {
-public:
+  public:
     explicit Bit_Strip(Caption_Store& cells) : cells_(cells) {}
 
     void Set_Integer(std::uint32_t value);
@@ -38,7 +38,7 @@ public:
 
     Caption_Store& Cells() const { return cells_; }
 
-private:
+  private:
     Caption_Store& cells_;
 };
 

@@ -11,7 +11,7 @@
 namespace vantrel {
 
 class Caption_Store {
-public:
+  public:
     virtual ~Caption_Store() = default;
     // Caption of cell n (0 = least significant bit), n in 0..31.
     virtual std::string Caption(int n) const = 0;
@@ -20,12 +20,12 @@ public:
 
 // 32 short strings, all "0" at first.
 class Array_Caption_Store final : public Caption_Store {
-public:
+  public:
     Array_Caption_Store() { captions_.fill("0"); }
     std::string Caption(int n) const override { return captions_[n]; }
     void Set_Caption(int n, std::string_view text) override { captions_[n].assign(text); }
 
-private:
+  private:
     std::array<std::string, 32> captions_;
 };
 

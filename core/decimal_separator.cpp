@@ -11,9 +11,13 @@ namespace {
 char g_separator = '.';
 }
 
-char Decimal_Separator() { return g_separator; }
+char Decimal_Separator() {
+    return g_separator;
+}
 
-void Set_Decimal_Separator(char separator) { g_separator = separator; }
+void Set_Decimal_Separator(char separator) {
+    g_separator = separator;
+}
 
 void Read_Decimal_Separator() {
     // A private locale object: the process-wide locale is left alone.

@@ -16,7 +16,9 @@ constexpr std::string_view kControl_Names[32] = {
     "VT ", "FF ", "CR ", "SO ", "SI ", "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
     "SYN", "ETB", "CAN", "EM ", "SUB", "ESC", "FS ", "GS ", "RS ", "US "};
 
-constexpr std::string_view kTimesTwoTo = "\xD7" "2^(";  // "×2^(" in Windows-1252
+constexpr std::string_view kTimesTwoTo =
+    "\xD7"
+    "2^(";  // "×2^(" in Windows-1252
 constexpr int kFP_Failures = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // caption, a blank, dashes up to 24 characters, a blank: the value starts in column 26.

@@ -24,7 +24,8 @@ using K = Command_Kind;
 constexpr std::array kCommands = {
     Command{"SpeedButton_Float_ZeroClick", "f0", K::Float_Preset, Float_Set_Zero, "", "set to 0.0"},
     Command{"SpeedButton_Float_OneClick", "f1", K::Float_Preset, Float_Set_One, "", "set to 1.0"},
-    Command{"SpeedButton_Float_TenthClick", "f0.1", K::Float_Preset, Float_Set_Tenth, "", "set to 0.1"},
+    Command{"SpeedButton_Float_TenthClick", "f0.1", K::Float_Preset, Float_Set_Tenth, "",
+            "set to 0.1"},
     Command{"SpeedButton_Float_PhiClick", "fphi", K::Float_Preset, Float_Set_Phi, "", "set to phi"},
     Command{"SpeedButton_Float_EClick", "fe", K::Float_Preset, Float_Set_E, "", "set to e"},
     Command{"SpeedButton_Float_PiClick", "fpi", K::Float_Preset, Float_Set_Pi, "", "set to pi"},
@@ -32,7 +33,8 @@ constexpr std::array kCommands = {
     Command{"SpeedButton_Float_Plus1Click", "fadd1", K::Float_Operation, Float_Plus1,
             "Cannot add 1.0 in Floating Point\rNumber was probably Infinite or NaN", "x + 1.0"},
     Command{"SpeedButton_Float_Minus1Click", "fsub1", K::Float_Operation, Float_Minus1,
-            "Cannot subtract 1.0 in Floating Point\rNumber was probably Infinite or NaN", "x - 1.0"},
+            "Cannot subtract 1.0 in Floating Point\rNumber was probably Infinite or NaN",
+            "x - 1.0"},
     Command{"SpeedButton_Float_Times10Click", "fmul10", K::Float_Operation, Float_Times10,
             "Cannot multiply by 10.0 in Floating Point\r"
             "Number was probably too large, Infinite or NaN",
@@ -68,14 +70,16 @@ constexpr std::array kCommands = {
             "Number was probably zero, negative, Infinite or NaN",
             "natural logarithm of x"},
 
-    Command{"SpeedButton_Integer_ZeroClick", "i0", K::Integer_Preset, Integer_Set_Zero, "", "set to 0"},
-    Command{"SpeedButton_Integer_OneClick", "i1", K::Integer_Preset, Integer_Set_One, "", "set to 1"},
+    Command{"SpeedButton_Integer_ZeroClick", "i0", K::Integer_Preset, Integer_Set_Zero, "",
+            "set to 0"},
+    Command{"SpeedButton_Integer_OneClick", "i1", K::Integer_Preset, Integer_Set_One, "",
+            "set to 1"},
     Command{"SpeedButton_Integer_NotClick", "not", K::Integer_Operation, Integer_Not, "",
             "one's complement"},
     Command{"SpeedButton_Integer_Arithmetic_Shift_RightClick", "asr", K::Integer_Operation,
             Integer_Shift_Right_Arithmetic, "", "arithmetic shift right by 1"},
-    Command{"SpeedButton_Integer_Rotate_LeftClick", "rol", K::Integer_Operation, Integer_Rotate_Left,
-            "", "rotate left by 1"},
+    Command{"SpeedButton_Integer_Rotate_LeftClick", "rol", K::Integer_Operation,
+            Integer_Rotate_Left, "", "rotate left by 1"},
     Command{"SpeedButton_Integer_Rotate_RightClick", "ror", K::Integer_Operation,
             Integer_Rotate_Right, "", "rotate right by 1"},
     Command{"SpeedButton_Integer_Plus1Click", "iadd1", K::Integer_Operation, Integer_Plus1, "",
@@ -122,7 +126,9 @@ static_assert(kCommands[kFirst_Digit].cli_name == "d0");
 
 }  // namespace
 
-std::span<const Command> Commands() { return kCommands; }
+std::span<const Command> Commands() {
+    return kCommands;
+}
 
 const Command* Find_Command(std::string_view name) {
     for (const Command& command : kCommands) {
@@ -132,7 +138,9 @@ const Command* Find_Command(std::string_view name) {
     return nullptr;
 }
 
-const Command& Digit_Command(int digit) { return kCommands[kFirst_Digit + digit]; }
+const Command& Digit_Command(int digit) {
+    return kCommands[kFirst_Digit + digit];
+}
 
 std::string Error_Box_Text(std::string_view reason) {
     std::string text = "ERROR\r\r";

@@ -28,9 +28,9 @@ struct Command {
     std::string_view handler;   // the window method that runs it
     std::string_view cli_name;  // short name for vantrel-report --apply
     Command_Kind kind;
-    bool (*run)(Bit_Strip&);    // false: failed, word unchanged
-    std::string_view reason;    // float operations: two lines joined by CR
-    std::string_view summary;   // what it does, for --help
+    bool (*run)(Bit_Strip&);   // false: failed, word unchanged
+    std::string_view reason;   // float operations: two lines joined by CR
+    std::string_view summary;  // what it does, for --help
 };
 
 std::span<const Command> Commands();

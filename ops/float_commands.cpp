@@ -9,10 +9,18 @@
 
 namespace vantrel {
 
-bool Float_Set_Zero(Bit_Strip& strip) { return Set_Word(strip, 0x00000000); }
-bool Float_Set_One(Bit_Strip& strip) { return Set_Word(strip, 0x3F800000); }
-bool Float_Set_Tenth(Bit_Strip& strip) { return Set_Word(strip, 0x3DCCCCCD); }
-bool Float_Set_Pi(Bit_Strip& strip) { return Set_Word(strip, 0x40490FDB); }
+bool Float_Set_Zero(Bit_Strip& strip) {
+    return Set_Word(strip, 0x00000000);
+}
+bool Float_Set_One(Bit_Strip& strip) {
+    return Set_Word(strip, 0x3F800000);
+}
+bool Float_Set_Tenth(Bit_Strip& strip) {
+    return Set_Word(strip, 0x3DCCCCCD);
+}
+bool Float_Set_Pi(Bit_Strip& strip) {
+    return Set_Word(strip, 0x40490FDB);
+}
 
 bool Float_Set_Phi(Bit_Strip& strip) {
     Run_Float_Preset(strip, (std::sqrt(5.0L) + 1.0L) / 2.0L);  // 0x3FCF1BBD
@@ -54,7 +62,11 @@ bool Float_Square(Bit_Strip& strip) {
 bool Float_Invert(Bit_Strip& strip) {
     return Run_Float_Operation(strip, [](long double x) { return 1.0L / x; });
 }
-bool Float_Exp(Bit_Strip& strip) { return Run_Float_Operation(strip, Exp_Extended); }
-bool Float_Ln(Bit_Strip& strip) { return Run_Float_Operation(strip, Ln_Extended); }
+bool Float_Exp(Bit_Strip& strip) {
+    return Run_Float_Operation(strip, Exp_Extended);
+}
+bool Float_Ln(Bit_Strip& strip) {
+    return Run_Float_Operation(strip, Ln_Extended);
+}
 
 }  // namespace vantrel

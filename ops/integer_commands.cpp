@@ -13,8 +13,12 @@ bool Apply(Bit_Strip& strip, F operation) {
 }
 }  // namespace
 
-bool Integer_Set_Zero(Bit_Strip& strip) { return Set_Word(strip, 0); }
-bool Integer_Set_One(Bit_Strip& strip) { return Set_Word(strip, 1); }
+bool Integer_Set_Zero(Bit_Strip& strip) {
+    return Set_Word(strip, 0);
+}
+bool Integer_Set_One(Bit_Strip& strip) {
+    return Set_Word(strip, 1);
+}
 
 bool Integer_Not(Bit_Strip& strip) {
     return Apply(strip, [](std::uint32_t w) { return ~w; });
@@ -31,7 +35,8 @@ bool Integer_Rotate_Left(Bit_Strip& strip) {
 }
 bool Integer_Rotate_Right(Bit_Strip& strip) {
     const bool bottom = strip.Bit_Is_One(0);
-    return Apply(strip, [bottom](std::uint32_t w) { return (w >> 1) | (bottom ? 0x80000000u : 0u); });
+    return Apply(strip,
+                 [bottom](std::uint32_t w) { return (w >> 1) | (bottom ? 0x80000000u : 0u); });
 }
 
 bool Integer_Plus1(Bit_Strip& strip) {
@@ -58,7 +63,9 @@ bool Integer_Negate(Bit_Strip& strip) {
 bool Integer_Square(Bit_Strip& strip) {
     return Apply(strip, [](std::uint32_t w) { return w * w; });
 }
-bool Integer_Square_Root(Bit_Strip& strip) { return Apply(strip, Integer_Square_Root_Of); }
+bool Integer_Square_Root(Bit_Strip& strip) {
+    return Apply(strip, Integer_Square_Root_Of);
+}
 
 std::uint32_t Integer_Square_Root_Of(std::uint32_t w) {
     // w fits the 64-bit significand exactly; sqrt(k*k - 1) stays more than
@@ -71,7 +78,8 @@ std::uint32_t Integer_Square_Root_Of(std::uint32_t w) {
 }
 
 bool Times10_Plus_Digit(Bit_Strip& strip, int digit) {
-    return Apply(strip, [digit](std::uint32_t w) { return w * 10 + static_cast<std::uint32_t>(digit); });
+    return Apply(strip,
+                 [digit](std::uint32_t w) { return w * 10 + static_cast<std::uint32_t>(digit); });
 }
 
 bool Set_Word(Bit_Strip& strip, std::uint32_t colour_word) {

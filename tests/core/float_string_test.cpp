@@ -13,7 +13,9 @@
 namespace vantrel {
 namespace {
 
-long double Widen(std::uint32_t word) { return std::bit_cast<float>(word); }
+long double Widen(std::uint32_t word) {
+    return std::bit_cast<float>(word);
+}
 
 std::string Text_Of(std::uint32_t word, char separator = '.') {
     std::string text;
@@ -80,8 +82,11 @@ TEST(FloatString, IntermediateDigitsOfTheTable) {
         const char* digits;
     };
     constexpr Digits_Case kDigits[] = {
-        {0x3F800000, 1, "1"},  {0x41200000, 2, "1"},  {0x7F7FFFFF, 39, "340282346638529"},
-        {0x00000001, -44, "140129846432482"}, {0x38D1B717, -4, "999999974737875"},
+        {0x3F800000, 1, "1"},
+        {0x41200000, 2, "1"},
+        {0x7F7FFFFF, 39, "340282346638529"},
+        {0x00000001, -44, "140129846432482"},
+        {0x38D1B717, -4, "999999974737875"},
     };
     for (const Digits_Case& c : kDigits) {
         const Float_Decimal d = Float_To_Decimal(Widen(c.word), 15);

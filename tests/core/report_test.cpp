@@ -45,7 +45,8 @@ TEST(Report, WorkedExampleTen) {
         "RGB Brightness --------- 10",
         "ASCII Characters ------- \"A\"     \" \"     NUL     NUL    ",
         "Single Precision ------- +10",
-        "Binary Scientific ------ +1.01\xD7" "2^(3)",
+        "Binary Scientific ------ +1.01\xD7"
+        "2^(3)",
         "Exponent (of 2) -------- 130(biased) - 127(bias) = 3(true exponent)",
     };
     EXPECT_EQ(Lines_Of(0x41200000), expected);
@@ -93,19 +94,38 @@ TEST(Report, SingleLinesPerClass) {
         {0x7FC00000, 9, "+NaN (Not-A-Number)", "<none>", "<none>"},
         {0xFFFFFFFF, 9, "-NaN (Not-A-Number)", "<none>", "<none>"},
         {0x7F800001, 9, "+NaN (Not-A-Number)", "<none>", "<none>"},
-        {0x3F800000, 11, "+1", "+1.0\xD7" "2^(0)", "127(biased) - 127(bias) = 0(true exponent)"},
-        {0x00800000, 11, "+1.17549435082229E-38", "+1.0\xD7" "2^(-126)",
+        {0x3F800000, 11, "+1",
+         "+1.0\xD7"
+         "2^(0)",
+         "127(biased) - 127(bias) = 0(true exponent)"},
+        {0x00800000, 11, "+1.17549435082229E-38",
+         "+1.0\xD7"
+         "2^(-126)",
          "1(biased) - 127(bias) = -126(true exponent)"},
-        {0x7F7FFFFF, 11, "+3.40282346638529E38", "+1.11111111111111111111111\xD7" "2^(127)",
+        {0x7F7FFFFF, 11, "+3.40282346638529E38",
+         "+1.11111111111111111111111\xD7"
+         "2^(127)",
          "254(biased) - 127(bias) = 127(true exponent)"},
         {0x00000001, 10, "+1.40129846432482E-45 (DeNormal)",
-         "+0.0000000000000000000001\xD7" "2^(-127)", "<none>"},
-        {0x00400000, 10, "+5.87747175411144E-39 (DeNormal)", "+1.0\xD7" "2^(-127)", "<none>"},
+         "+0.0000000000000000000001\xD7"
+         "2^(-127)",
+         "<none>"},
+        {0x00400000, 10, "+5.87747175411144E-39 (DeNormal)",
+         "+1.0\xD7"
+         "2^(-127)",
+         "<none>"},
         {0x80000001, 10, "-1.40129846432482E-45 (DeNormal)",
-         "-0.0000000000000000000001\xD7" "2^(-127)", "<none>"},
-        {0xC0490FDB, 11, "-3.14159274101257", "-1.10010010000111111011011\xD7" "2^(1)",
+         "-0.0000000000000000000001\xD7"
+         "2^(-127)",
+         "<none>"},
+        {0xC0490FDB, 11, "-3.14159274101257",
+         "-1.10010010000111111011011\xD7"
+         "2^(1)",
          "128(biased) - 127(bias) = 1(true exponent)"},
-        {0x3FA00000, 11, "+1.25", "+1.01\xD7" "2^(0)", "127(biased) - 127(bias) = 0(true exponent)"},
+        {0x3FA00000, 11, "+1.25",
+         "+1.01\xD7"
+         "2^(0)",
+         "127(biased) - 127(bias) = 0(true exponent)"},
     };
     for (const Case& c : kCases) {
         const auto lines = Lines_Of(c.word);
@@ -124,7 +144,9 @@ TEST(Report, SingleLinesPerClass) {
 TEST(Report, SeparatorReachesOnlyTheSingleValue) {
     const auto lines = Lines_Of(0x3FA00000, ',');
     EXPECT_EQ(Value(lines, "Single Precision"), "+1,25");
-    EXPECT_EQ(Value(lines, "Binary Scientific"), "+1.01\xD7" "2^(0)");
+    EXPECT_EQ(Value(lines, "Binary Scientific"),
+              "+1.01\xD7"
+              "2^(0)");
 }
 
 TEST(Report, BrightnessThresholdAndIgnoredTopByte) {

@@ -81,16 +81,16 @@ TEST(FloatOperations, OutcomeTableOverTheWordClasses) {
 
 TEST(FloatOperations, SizeLimitsOnBothSides) {
     Expect_All({
-        {"fmul10", 0x7DCCCCCC, 0x7F7FFFFF}, {"fmul10", 0x7DCCCCCD, kFails},
-        {"fmul10", 0xFDCCCCCD, kFails},     {"fmul2", 0x7EFFFFFF, 0x7F7FFFFF},
-        {"fmul2", 0x7F000000, kFails},      {"fmul2", 0xFF000000, kFails},
+        {"fmul10", 0x7DCCCCCC, 0x7F7FFFFF},  {"fmul10", 0x7DCCCCCD, kFails},
+        {"fmul10", 0xFDCCCCCD, kFails},      {"fmul2", 0x7EFFFFFF, 0x7F7FFFFF},
+        {"fmul2", 0x7F000000, kFails},       {"fmul2", 0xFF000000, kFails},
         {"fsquare", 0x5F7FFFFF, 0x7F7FFFFE}, {"fsquare", 0x5F800000, kFails},
-        {"fsquare", 0xDF800000, kFails},    {"finv", 0x00200001, 0x7F7FFFF8},
-        {"finv", 0x00200000, kFails},       {"finv", 0x80000001, kFails},
-        {"finv", 0x7F7FFFFF, 0x00200000},   {"fexp", 0x42B17217, 0x7F7FFF84},
-        {"fexp", 0x42B17218, kFails},       {"fexp", 0x7F7FFFFF, kFails},
-        {"fexp", 0xC2CFF1B4, 0x00000001},   {"fexp", 0xC2CFF1B5, 0x00000000},
-        {"fexp", 0xFF7FFFFF, 0x00000000},   {"fadd1", 0x7F7FFFFF, 0x7F7FFFFF},
+        {"fsquare", 0xDF800000, kFails},     {"finv", 0x00200001, 0x7F7FFFF8},
+        {"finv", 0x00200000, kFails},        {"finv", 0x80000001, kFails},
+        {"finv", 0x7F7FFFFF, 0x00200000},    {"fexp", 0x42B17217, 0x7F7FFF84},
+        {"fexp", 0x42B17218, kFails},        {"fexp", 0x7F7FFFFF, kFails},
+        {"fexp", 0xC2CFF1B4, 0x00000001},    {"fexp", 0xC2CFF1B5, 0x00000000},
+        {"fexp", 0xFF7FFFFF, 0x00000000},    {"fadd1", 0x7F7FFFFF, 0x7F7FFFFF},
     });
 }
 
@@ -108,40 +108,44 @@ TEST(FloatOperations, RoundingToSingleOverflowsAtTheMidpoint) {
 
 TEST(FloatOperations, RoundsToEvenAndUnderflowsGradually) {
     Expect_All({
-        {"fadd1", 0x3F800000, 0x40000000}, {"fadd1", 0xBF800000, 0x00000000},
-        {"fadd1", 0x80000000, 0x3F800000}, {"fadd1", 0x4B800000, 0x4B800000},
-        {"fadd1", 0x4B800001, 0x4B800002}, {"fadd1", 0x00000001, 0x3F800000},
-        {"fsub1", 0x3F800000, 0x00000000}, {"fsub1", 0x00000000, 0xBF800000},
-        {"fmul10", 0x3DCCCCCD, 0x3F800000}, {"fmul10", 0x00000001, 0x0000000A},
-        {"fdiv10", 0x3F800000, 0x3DCCCCCD}, {"fdiv10", 0x00000001, 0x00000000},
-        {"fdiv10", 0x0000000F, 0x00000002}, {"fdiv2", 0x00000001, 0x00000000},
-        {"fdiv2", 0x80000001, 0x80000000}, {"fdiv2", 0x00000003, 0x00000002},
-        {"fdiv2", 0x00800000, 0x00400000}, {"fmul2", 0x00400000, 0x00800000},
-        {"fneg", 0x7FC00000, 0xFFC00000},  {"fsqrt", 0x40000000, 0x3FB504F3},
-        {"fsqrt", 0x40800000, 0x40000000}, {"fsqrt", 0x80000000, 0x80000000},
-        {"fsqrt", 0x80000001, kFails},     {"fsqrt", 0xBF800000, kFails},
-        {"fsqrt", 0x00000001, 0x1A3504F3}, {"fsquare", 0x3FB504F3, 0x3FFFFFFF},
+        {"fadd1", 0x3F800000, 0x40000000},   {"fadd1", 0xBF800000, 0x00000000},
+        {"fadd1", 0x80000000, 0x3F800000},   {"fadd1", 0x4B800000, 0x4B800000},
+        {"fadd1", 0x4B800001, 0x4B800002},   {"fadd1", 0x00000001, 0x3F800000},
+        {"fsub1", 0x3F800000, 0x00000000},   {"fsub1", 0x00000000, 0xBF800000},
+        {"fmul10", 0x3DCCCCCD, 0x3F800000},  {"fmul10", 0x00000001, 0x0000000A},
+        {"fdiv10", 0x3F800000, 0x3DCCCCCD},  {"fdiv10", 0x00000001, 0x00000000},
+        {"fdiv10", 0x0000000F, 0x00000002},  {"fdiv2", 0x00000001, 0x00000000},
+        {"fdiv2", 0x80000001, 0x80000000},   {"fdiv2", 0x00000003, 0x00000002},
+        {"fdiv2", 0x00800000, 0x00400000},   {"fmul2", 0x00400000, 0x00800000},
+        {"fneg", 0x7FC00000, 0xFFC00000},    {"fsqrt", 0x40000000, 0x3FB504F3},
+        {"fsqrt", 0x40800000, 0x40000000},   {"fsqrt", 0x80000000, 0x80000000},
+        {"fsqrt", 0x80000001, kFails},       {"fsqrt", 0xBF800000, kFails},
+        {"fsqrt", 0x00000001, 0x1A3504F3},   {"fsquare", 0x3FB504F3, 0x3FFFFFFF},
         {"fsquare", 0x1A000000, 0x00000000}, {"fsquare", 0x1A000001, 0x00000001},
-        {"finv", 0xC0000000, 0xBF000000},  {"fexp", 0xBF800000, 0x3EBC5AB2},
-        {"fexp", 0x41200000, 0x46AC14EE},  {"fln", 0x3F800000, 0x00000000},
-        {"fln", 0x402DF854, 0x3F7FFFFF},   {"fln", 0x41200000, 0x40135D8E},
-        {"fln", 0x00000001, 0xC2CE8ED0},   {"fln", 0x7F7FFFFF, 0x42B17218},
+        {"finv", 0xC0000000, 0xBF000000},    {"fexp", 0xBF800000, 0x3EBC5AB2},
+        {"fexp", 0x41200000, 0x46AC14EE},    {"fln", 0x3F800000, 0x00000000},
+        {"fln", 0x402DF854, 0x3F7FFFFF},     {"fln", 0x41200000, 0x40135D8E},
+        {"fln", 0x00000001, 0xC2CE8ED0},     {"fln", 0x7F7FFFFF, 0x42B17218},
         {"fln", 0xBF800000, kFails},
     });
 }
 
 TEST(FloatPresets, WriteTheirWordsOverAnything) {
     Expect_All({
-        {"f0", kSignallingNaN, 0x00000000}, {"f1", kSignallingNaN, 0x3F800000},
-        {"f0.1", 0x12345678, 0x3DCCCCCD},   {"fphi", 0xFFFFFFFF, 0x3FCF1BBD},
-        {"fe", 0x00000000, 0x402DF854},     {"fpi", 0x00000000, 0x40490FDB},
+        {"f0", kSignallingNaN, 0x00000000},
+        {"f1", kSignallingNaN, 0x3F800000},
+        {"f0.1", 0x12345678, 0x3DCCCCCD},
+        {"fphi", 0xFFFFFFFF, 0x3FCF1BBD},
+        {"fe", 0x00000000, 0x402DF854},
+        {"fpi", 0x00000000, 0x40490FDB},
     });
     EXPECT_EQ(Apply("fexp", 0x3F800000), Apply("fe", 0));  // e is e^1
 }
 
 TEST(FloatModel, EnvironmentIsCleanAfterEveryCommandAndFailureDoesNotLinger) {
     for (const Command& command : Commands()) {
-        for (const std::uint32_t word : {kPlusZero, kFinite, kPlusInf, kSignallingNaN, 0x7F7FFFFFu}) {
+        for (const std::uint32_t word :
+             {kPlusZero, kFinite, kPlusInf, kSignallingNaN, 0x7F7FFFFFu}) {
             Array_Caption_Store cells;
             Bit_Strip strip(cells);
             strip.Set_Integer(word);

@@ -24,7 +24,8 @@ TEST(IntegerOperations, EdgeWordTable) {
         const char* command;
         std::uint32_t results[5];
     };
-    constexpr std::uint32_t kWords[5] = {0x00000000, 0x00000001, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+    constexpr std::uint32_t kWords[5] = {0x00000000, 0x00000001, 0x7FFFFFFF, 0x80000000,
+                                         0xFFFFFFFF};
     constexpr Row kTable[] = {
         {"not", {0xFFFFFFFF, 0xFFFFFFFE, 0x80000000, 0x7FFFFFFF, 0x00000000}},
         {"asr", {0x00000000, 0x00000000, 0x3FFFFFFF, 0xC0000000, 0xFFFFFFFF}},
@@ -72,8 +73,12 @@ TEST(IntegerSquareRoot, LargestRootNotAbove) {
     struct Case {
         std::uint32_t w, root;
     };
-    constexpr Case kCases[] = {{15, 3},           {16, 4},          {0xFFFE0001, 65535},
-                               {0xFFFE0000, 65534}, {0xFFFFFFFF, 65535}, {2147395600, 46340},
+    constexpr Case kCases[] = {{15, 3},
+                               {16, 4},
+                               {0xFFFE0001, 65535},
+                               {0xFFFE0000, 65534},
+                               {0xFFFFFFFF, 65535},
+                               {2147395600, 46340},
                                {2147395599, 46339}};
     for (const Case& c : kCases) EXPECT_EQ(Integer_Square_Root_Of(c.w), c.root) << c.w;
     // Every perfect square and its predecessor, across the whole range.
@@ -100,11 +105,16 @@ TEST(Presets, IntegerAndColourWordsIgnoreTheOldWord) {
         const char* command;
         std::uint32_t word;
     };
-    constexpr Case kCases[] = {{"i0", 0},          {"i1", 1},
-                               {"black", 0},       {"blue", 0x000000FF},
-                               {"green", 0x0000FF00}, {"cyan", 0x0000FFFF},
-                               {"red", 0x00FF0000}, {"magenta", 0x00FF00FF},
-                               {"yellow", 0x00FFFF00}, {"white", 0x00FFFFFF}};
+    constexpr Case kCases[] = {{"i0", 0},
+                               {"i1", 1},
+                               {"black", 0},
+                               {"blue", 0x000000FF},
+                               {"green", 0x0000FF00},
+                               {"cyan", 0x0000FFFF},
+                               {"red", 0x00FF0000},
+                               {"magenta", 0x00FF00FF},
+                               {"yellow", 0x00FFFF00},
+                               {"white", 0x00FFFFFF}};
     for (const Case& c : kCases) EXPECT_EQ(Apply(c.command, 0xFF000000), c.word) << c.command;
 }
 
