@@ -1,0 +1,141 @@
+#include "tools/cli_options.h"
+
+#include "core/windows1252.h"
+#include "tools/help_text.h"
+#include "tools/word_parser.h"
+
+namespace vantrel::tool {
+
+namespace {
+
+// Not a control character, as Windows-1252 reads it (its unassigned bytes are C1 controls).
+bool Is_Printable_Byte(unsigned char c) {
+    const char32_t code = Windows1252_To_Unicode(c);
+    return code >= 0x20 && !(code >= 0x7F && code < 0xA0);
+}
+
+// The code point of a text that is exactly one UTF-8 character of two or three bytes.
+std::optional<char32_t> Single_Utf8_Character(std::string_view text) {
+    auto continuation = [&](std::size_t i) {
+        return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80
+                   ? std::optional<char32_t>(static_cast<unsigned char>(text[i]) & 0x3F)
+                   : std::nullopt;
+    };
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (text.size() == 2 && (lead & 0xE0) == 0xC0) {
+        const auto low = continuation(1);
+        if (!low) return std::nullopt;
+        const char32_t code = ((lead & 0x1F) << 6) | *low;
+        return code >= 0x80 ? std::optional(code) : std::nullopt;
+    }
+    if (text.size() == 3 && (lead & 0xF0) == 0xE0) {
+        const auto middle = continuation(1);
+        const auto low = continuation(2);
+        if (!middle || !low) return std::nullopt;
+        const char32_t code = ((lead & 0x0F) << 12) | (*middle << 6) | *low;
+        return code >= 0x800 ? std::optional(code) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string Usage_Error(std::string_view problem) {
+    std::string text = "vantrel-report: ";
+    text += problem;
+    text += "\nTry 'vantrel-report --help'.\n";
+    return text;
+}
+
+// Splits CMDS at commas and looks every name up; false with `error` set on
+// the first empty or unknown name.
+bool Add_Commands(std::string_view list, std::vector<const Command*>& commands,
+                  std::string& error) {
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        if (name.empty()) {
+            error = Usage_Error("--apply: empty command name in the list");
+            return false;
+        }
+        const Command* command = Find_Command(name);
+        if (command == nullptr) {
+            error = "vantrel-report: --apply: unknown command " + Quote_Token(name) + "\n";
+            error += Command_Names_Text();
+            error += "Try 'vantrel-report --help'.\n";
+            return false;
+        }
+        commands.push_back(command);
+        if (comma == std::string_view::npos) return true;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+}  // namespace
+
+std::optional<char> Parse_Separator(std::string_view text) {
+    if (text.size() == 1) {
+        return Is_Printable_Byte(static_cast<unsigned char>(text[0])) ? std::optional(text[0])
+                                                                      : std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    const std::optional<char32_t> code = Single_Utf8_Character(text);
+    if (!code) return std::nullopt;
+    for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (Windows1252_To_Unicode(c) == *code && Is_Printable_Byte(c)) return static_cast<char>(c);
+    }
+    return std::nullopt;
+}
+
+Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
+    Cli_Parse_Result result;
+    Cli_Options& options = result.options;
+    bool options_ended = false;
+
+    // The value of an option given as "--name=value" or as "--name value".
+    auto option_value = [&](std::string_view arg, std::string_view name,
+                            int& index) -> std::optional<std::string_view> {
+        if (arg.size() > name.size() && arg[name.size()] == '=') {
+            return arg.substr(name.size() + 1);
+        }
+        if (index + 1 >= argc) {
+            result.error = Usage_Error(std::string(name) + " needs a value");
+            return std::nullopt;
+        }
+        return std::string_view(argv[++index]);
+    };
+    auto is_option = [](std::string_view arg, std::string_view name) {
+        return arg.starts_with(name) && (arg.size() == name.size() || arg[name.size()] == '=');
+    };
+
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view arg = argv[index];
+        if (options_ended || arg.empty() || arg[0] != '-' || arg == "-") {
+            options.words.push_back({arg, index});
+        } else if (arg == "--") {
+            options_ended = true;
+        } else if (arg == "-h" || arg == "--help") {
+            options.help = true;
+            return result;
+        } else if (arg == "--raw") {
+            options.raw = true;
+        } else if (is_option(arg, "--separator")) {
+            const auto value = option_value(arg, "--separator", index);
+            if (!value) return result;
+            options.separator = Parse_Separator(*value);
+            if (!options.separator) {
+                result.error = Usage_Error("--separator: " + Quote_Token(*value) +
+                                           " is not one printable Windows-1252 character");
+                return result;
+            }
+        } else if (is_option(arg, "--apply")) {
+            const auto value = option_value(arg, "--apply", index);
+            if (!value || !Add_Commands(*value, options.commands, result.error)) return result;
+        } else {
+            result.error = Usage_Error("unknown option " + Quote_Token(arg));
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace vantrel::tool

@@ -1,0 +1,42 @@
+// The command line of vantrel-report, checked whole before any word is read:
+//
+//   vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
+//
+// Options may stand anywhere before "--"; a repeated --apply adds its
+// commands after the earlier ones, a repeated --separator replaces.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ops/command_table.h"
+
+namespace vantrel::tool {
+
+struct Word_Argument {
+    std::string_view text;
+    int position;  // index in argv: argument 1 is the first after the program name
+};
+
+struct Cli_Options {
+    bool help = false;
+    bool raw = false;
+    std::optional<char> separator;  // a Windows-1252 byte
+    std::vector<const Command*> commands;
+    std::vector<Word_Argument> words;  // empty: read standard input
+};
+
+struct Cli_Parse_Result {
+    Cli_Options options;
+    std::string error;  // non-empty: a usage error, already worded for stderr
+};
+
+Cli_Parse_Result Parse_Cli(int argc, const char* const* argv);
+
+// One character: any single printable byte, or one UTF-8 character that
+// Windows-1252 holds (so "·" typed in a UTF-8 terminal gives 0xB7).
+std::optional<char> Parse_Separator(std::string_view text);
+
+}  // namespace vantrel::tool

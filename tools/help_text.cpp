@@ -1,0 +1,150 @@
+#include "tools/help_text.h"
+
+#include <string_view>
+
+#include "ops/command_table.h"
+
+namespace vantrel::tool {
+
+namespace {
+
+constexpr std::string_view kIntroduction =
+    R"(Usage: vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
+
+Writes the report of each 32-bit WORD, line for line as the desktop program
+shows it: binary, unsigned and signed integer, hexadecimal, HTML colour, bytes,
+RGB brightness, characters, and the single-precision value with its binary
+scientific form and exponent.
+
+A WORD is 1 to 8 hexadecimal digits, optionally after 0x or 0X, in either case:
+0, 3dcccccd, 0x7F800000. With no WORD, words are read from standard input, one
+per line. Blanks, tabs and a CR around a word are ignored, empty lines are
+skipped, and a line longer than 4096 bytes is not a word.
+
+Options:
+  --raw            Write exactly the bytes of the program's saved report file:
+                   Windows-1252, CR LF after every line (the last one too),
+                   nothing between reports. Without it: UTF-8 text with LF
+                   line ends and one empty line after each report.
+  --separator C    Decimal separator of the single-precision value: one
+                   printable character of Windows-1252, typed as itself in
+                   UTF-8 or as its single byte. Without it: the separator of
+                   the locale (LC_ALL, LC_NUMERIC, LANG) when that is one
+                   byte, else '.'.
+  --apply CMDS     Run the comma-separated commands CMDS, in order, on each
+                   word before its report is written, as the program's
+                   buttons do. --apply may be repeated; its lists are joined.
+  -h, --help       Show this text and stop.
+  --               End of options: every later argument is a WORD.
+
+Commands (short name, what it does, the program's handler name). Either name
+may be used; the digits d0 to d9 share one handler and go by short name only.
+)";
+
+constexpr std::string_view kEpilogue = R"(
+A float operation that cannot be done in single precision fails as in the
+program: the word stays as it was, and standard error gets one line naming the
+input (its line number, or its argument position counting from 1 after the
+program name), the word before the command (8 hexadecimal digits) and the
+command, then the text of the program's error box. The later commands still
+run and the report is still written. A preset or an integer command never
+fails.
+
+A WORD that is not a word gets one line on standard error naming it and its
+line number or argument position. It gets no report; the other words are
+reported. An unknown option or command name is reported before any word is
+read, and nothing runs.
+
+Exit status:
+  0  every word reported, every command succeeded
+  1  some command failed (its word was still reported)
+  2  some WORD was not a word, or a usage error; 2 wins over 1
+  3  standard input could not be read or standard output written
+
+Teaching example: does 0.1 x 10 give 1? Does 0.1 + 1 - 1 give 0.1?
+  vantrel-report --apply f0.1 0              +0.100000001490116: the single
+                                             nearest 0.1 lies a little above it
+  vantrel-report --apply f0.1,fmul10 0       +1: x 10 rounds the error away
+  vantrel-report --apply f0.1,fadd1,fsub1 0  +0.100000023841858: adding 1.0
+                                             drops the low bits of 0.1 for good
+  vantrel-report --apply fe,fln 0            +0.999999940395355, not 1
+
+Other examples:
+  vantrel-report 41200000                    the report of 10.0
+  printf '0\n3F800000\n' | vantrel-report --raw > reports.txt
+  vantrel-report --separator , 3dcccccd      +0,100000001490116
+  vantrel-report --apply d4,d2 0             the integer 42
+  vantrel-report --apply finv 0              fails: exit status 1
+)";
+
+std::string_view Kind_Title(Command_Kind kind) {
+    switch (kind) {
+        case Command_Kind::Float_Preset:
+            return "Float presets";
+        case Command_Kind::Float_Operation:
+            return "Float operations";
+        case Command_Kind::Integer_Preset:
+            return "Integer presets";
+        case Command_Kind::Integer_Operation:
+            return "Integer operations";
+        case Command_Kind::Digit:
+            return "Digit entry";
+        case Command_Kind::Colour_Preset:
+            return "Colour presets";
+    }
+    return "";
+}
+
+void Pad_To(std::string& text, std::size_t line_start, std::size_t column) {
+    const std::size_t used = text.size() - line_start;
+    text.append(used < column ? column - used : 1, ' ');
+}
+
+}  // namespace
+
+std::string Help_Text() {
+    std::string text(kIntroduction);
+    bool first = true;
+    Command_Kind kind{};
+    for (const Command& command : Commands()) {
+        if (first || command.kind != kind) {
+            kind = command.kind;
+            first = false;
+            text += "  ";
+            text += Kind_Title(kind);
+            text += ":\n";
+        }
+        const std::size_t line_start = text.size();
+        text += "    ";
+        text += command.cli_name;
+        Pad_To(text, line_start, 12);
+        text += command.summary;
+        Pad_To(text, line_start, 44);
+        text += command.handler;
+        text += '\n';
+    }
+    text += kEpilogue;
+    return text;
+}
+
+std::string Command_Names_Text() {
+    std::string text = "Commands (or their handler names, see --help):\n";
+    bool first = true;
+    Command_Kind kind{};
+    for (const Command& command : Commands()) {
+        if (first || command.kind != kind) {
+            if (!first) text += '\n';
+            kind = command.kind;
+            first = false;
+            text += "  ";
+            text += Kind_Title(kind);
+            text += ':';
+        }
+        text += ' ';
+        text += command.cli_name;
+    }
+    text += '\n';
+    return text;
+}
+
+}  // namespace vantrel::tool

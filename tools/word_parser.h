@@ -1,0 +1,26 @@
+// Words as the user types them: 1 to 8 hexadecimal digits, optionally after
+// 0x or 0X, in either case. Blanks, tabs and a CR around the digits are
+// ignored, so lines from a file written on any system read the same.
+//
+//   Parse_Word("3dcccccd")      -> 0x3DCCCCCD
+//   Parse_Word(" 0XA\r")        -> 0x0000000A
+//   Parse_Word("123456789")     -> nullopt (nine digits)
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantrel::tool {
+
+// The token without the blanks, tabs, CRs, form and vertical feeds around it.
+std::string_view Trim_Blanks(std::string_view token);
+
+std::optional<std::uint32_t> Parse_Word(std::string_view token);
+
+// The token in double quotes, safe for one line of a terminal: control bytes,
+// '"' and '\' are escaped, and a long token is cut after 40 bytes with "...".
+std::string Quote_Token(std::string_view token);
+
+}  // namespace vantrel::tool

@@ -1,0 +1,100 @@
+#include "tools/word_reporter.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "core/number_texts.h"
+#include "core/windows1252.h"
+#include "tools/word_parser.h"
+
+namespace vantrel::tool {
+
+namespace {
+
+void Append_Place(std::string& text, Input_Place place) {
+    text += place.kind;
+    text += ' ';
+    Append_Decimal(text, place.number);
+}
+
+}  // namespace
+
+void Write_Diagnostic(Output_Buffer& out, std::string_view text) {
+    out.Flush();
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+        if (written <= 0) return;  // nowhere left to complain to
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+Word_Reporter::Word_Reporter(Output_Buffer& out, std::span<const Command* const> commands, bool raw,
+                             char separator)
+    : out_(out), commands_(commands), raw_(raw), separator_(separator) {}
+
+void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
+    const std::optional<std::uint32_t> word = Parse_Word(token);
+    if (!word) {
+        Report_Bad_Word(token, place,
+                        "is not a word (1 to 8 hexadecimal digits, optionally after 0x)");
+        return;
+    }
+    strip_.Set_Integer(*word);
+    Run_Commands(place);
+    Append_Report();
+    out_.Flush_If_Full();
+}
+
+void Word_Reporter::Report_Too_Long_Line(std::string_view prefix, Input_Place place) {
+    Report_Bad_Word(prefix, place, "is not a word (the line is longer than 4096 bytes)");
+}
+
+void Word_Reporter::Report_Bad_Word(std::string_view token, Input_Place place,
+                                    std::string_view why) {
+    saw_bad_word_ = true;
+    std::string message = "vantrel-report: ";
+    Append_Place(message, place);
+    message += ": ";
+    message += Quote_Token(token);
+    message += ' ';
+    message += why;
+    message += '\n';
+    Write_Diagnostic(out_, message);
+}
+
+void Word_Reporter::Run_Commands(Input_Place place) {
+    for (const Command* command : commands_) {
+        if (command->run(strip_)) continue;
+        saw_failed_command_ = true;
+        // A failed command leaves the word as it was: the strip still holds the word before it.
+        std::string message = "vantrel-report: ";
+        Append_Place(message, place);
+        message += ": word ";
+        Append_Hex(message, strip_.Get_Integer(), 8);
+        message += ": ";
+        message += command->cli_name;
+        message += " (";
+        message += command->handler;
+        message += ") failed\n";
+        for (const char c : Error_Box_Text(command->reason)) message += c == '\r' ? '\n' : c;
+        message += '\n';
+        Write_Diagnostic(out_, message);
+    }
+}
+
+void Word_Reporter::Append_Report() {
+    Build_Report(strip_, report_, separator_);
+    std::string& text = out_.Text();
+    if (raw_) {
+        Append_Report_Text(text, report_);
+        return;
+    }
+    for (int i = 0; i < report_.line_count; ++i) {
+        Append_Utf8_From_Windows1252(text, report_.Line(i));
+        text += '\n';
+    }
+    text += '\n';
+}
+
+}  // namespace vantrel::tool

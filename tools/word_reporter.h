@@ -1,0 +1,55 @@
+// One word's way through vantrel-report: parse it, load it into the bit
+// strip, run the --apply commands on the strip, append its report.
+//
+// As in the program, the word lives only in the 32 captions of the strip;
+// one Report and the output buffer are reused for every word.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "core/caption_store.h"
+#include "core/report.h"
+#include "ops/command_table.h"
+#include "tools/output_buffer.h"
+
+namespace vantrel::tool {
+
+// Where a token came from, for messages: "line 3" or "argument 2".
+struct Input_Place {
+    std::string_view kind;
+    long number;
+};
+
+class Word_Reporter {
+  public:
+    Word_Reporter(Output_Buffer& out, std::span<const Command* const> commands, bool raw,
+                  char separator);
+
+    void Report_Token(std::string_view token, Input_Place place);
+    // A line too long to hold a word; prefix is its beginning, for the message.
+    void Report_Too_Long_Line(std::string_view prefix, Input_Place place);
+
+    bool Saw_Bad_Word() const { return saw_bad_word_; }
+    bool Saw_Failed_Command() const { return saw_failed_command_; }
+
+  private:
+    void Report_Bad_Word(std::string_view token, Input_Place place, std::string_view why);
+    void Run_Commands(Input_Place place);
+    void Append_Report();
+
+    Output_Buffer& out_;
+    std::span<const Command* const> commands_;
+    bool raw_;
+    char separator_;
+    Array_Caption_Store cells_;
+    Bit_Strip strip_{cells_};
+    Report report_;
+    bool saw_bad_word_ = false;
+    bool saw_failed_command_ = false;
+};
+
+// Flushes standard output first, so that messages and reports keep their order.
+void Write_Diagnostic(Output_Buffer& out, std::string_view text);
+
+}  // namespace vantrel::tool
