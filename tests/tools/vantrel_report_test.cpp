@@ -1,0 +1,305 @@
+// vantrel-report end to end: the built binary with real arguments, standard
+// input and output files, in the C locale.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run_Result {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Read_File(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The caller's environment with the locale pinned to C.
+std::vector<std::string> C_Locale_Environment() {
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text = *entry;
+        if (!text.starts_with("LC_") && !text.starts_with("LANG")) env.emplace_back(text);
+    }
+    env.emplace_back("LC_ALL=C");
+    return env;
+}
+
+// Runs vantrel-report with `input` on stdin; stdout goes to out_path when given.
+Run_Result Run_Tool(const std::vector<std::string>& args, const std::string& input,
+                    const std::string& out_path = "") {
+    // Named after this process: ctest may run several test processes at once.
+    const std::string stem = testing::TempDir() + "vantrel_report_" + std::to_string(getpid());
+    const std::string in_file = stem + ".in", out_file = stem + ".out", err_file = stem + ".err";
+    std::ofstream(in_file, std::ios::binary) << input;
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, in_file.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, (out_path.empty() ? out_file : out_path).c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::vector<std::string> argv_text = {VANTREL_REPORT_PATH};
+    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argv_text) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_text = C_Locale_Environment();
+    std::vector<char*> env;
+    for (std::string& entry : env_text) env.push_back(entry.data());
+    env.push_back(nullptr);
+
+    Run_Result result;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return result;
+    int wait_status = 0;
+    waitpid(pid, &wait_status, 0);
+    if (WIFEXITED(wait_status)) result.status = WEXITSTATUS(wait_status);
+    if (out_path.empty()) result.out = Read_File(out_file);
+    result.err = Read_File(err_file);
+    for (const std::string& file : {in_file, out_file, err_file}) std::remove(file.c_str());
+    return result;
+}
+
+// Report lines in Windows-1252 (0xD7 is the multiplication sign, 0x80 the euro sign).
+using Lines = std::vector<std::string>;
+
+const Lines kZero = {
+    "Binary Value ----------- 00000000000000000000000000000000",
+    "Unsigned Integer ------- 0",
+    "Signed Integer --------- 0",
+    "Hexadecimal ------------ 00000000",
+    "HTML Color ------------- \"#000000\"",
+    "Red-Green-Blue --------- I:0 R:0 G:0 B:0",
+    "RGB Brightness --------- 0",
+    "ASCII Characters ------- NUL     NUL     NUL     NUL    ",
+    "Single Precision ------- +Zero",
+    "Binary Scientific ------ +0.0",
+};
+
+const Lines kTen = {
+    "Binary Value ----------- 01000001001000000000000000000000",
+    "Unsigned Integer ------- 1092616192",
+    "Signed Integer --------- 1092616192",
+    "Hexadecimal ------------ 41200000",
+    "HTML Color ------------- \"#200000\"",
+    "Red-Green-Blue --------- I:65 R:32 G:0 B:0",
+    "RGB Brightness --------- 10",
+    "ASCII Characters ------- \"A\"     \" \"     NUL     NUL    ",
+    "Single Precision ------- +10",
+    "Binary Scientific ------ +1.01\xD7"
+    "2^(3)",
+    "Exponent (of 2) -------- 130(biased) - 127(bias) = 3(true exponent)",
+};
+
+const Lines kOne = {
+    "Binary Value ----------- 00111111100000000000000000000000",
+    "Unsigned Integer ------- 1065353216",
+    "Signed Integer --------- 1065353216",
+    "Hexadecimal ------------ 3F800000",
+    "HTML Color ------------- \"#800000\"",
+    "Red-Green-Blue --------- I:63 R:128 G:0 B:0",
+    "RGB Brightness --------- 42",
+    "ASCII Characters ------- \"?\"     \"\x80\"     NUL     NUL    ",
+    "Single Precision ------- +1",
+    "Binary Scientific ------ +1.0\xD7"
+    "2^(0)",
+    "Exponent (of 2) -------- 127(biased) - 127(bias) = 0(true exponent)",
+};
+
+// The saved file's bytes: CR LF after every line.
+std::string Raw(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// The terminal form: UTF-8, LF line ends, an empty line after the report.
+std::string Utf8(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        for (const char c : line) {
+            if (c == '\xD7') {
+                text += "\xC3\x97";
+            } else if (c == '\x80') {
+                text += "\xE2\x82\xAC";
+            } else {
+                text += c;
+            }
+        }
+        text += '\n';
+    }
+    return text + '\n';
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) result += text;
+    return result;
+}
+
+constexpr char kNot_A_Word[] = " is not a word (1 to 8 hexadecimal digits, optionally after 0x)\n";
+constexpr char kInvert_Failed_Box[] =
+    "ERROR\n\nCannot invert in Floating Point\nNumber was probably zero, Infinite or NaN\n\n"
+    "Current value not changed.\n";
+
+struct Cli_Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string out;  // the whole of stdout
+    std::string err;  // the whole of stderr
+};
+
+void PrintTo(const Cli_Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VantrelReport : public testing::TestWithParam<Cli_Case> {};
+
+TEST_P(VantrelReport, WritesExactlyTheExpectedOutputAndStatus) {
+    const Cli_Case& c = GetParam();
+    const Run_Result result = Run_Tool(c.args, c.input);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VantrelReport,
+    testing::Values(
+        Cli_Case{"ZeroAsUtf8", {"0"}, "", 0, Utf8(kZero), ""},
+        Cli_Case{"TenAsUtf8", {"0x41200000"}, "", 0, Utf8(kTen), ""},
+        Cli_Case{"RawIsTheSavedFileWithNothingBetween",
+                 {"--raw", "0", "41200000"},
+                 "",
+                 0,
+                 Raw(kZero) + Raw(kTen),
+                 ""},
+        Cli_Case{"StdinTrimsBlanksSkipsEmptyLinesAndTakesAnUnterminatedLastLine",
+                 {},
+                 " 41200000\t\r\n\n0X0",
+                 0,
+                 Utf8(kTen) + Utf8(kZero),
+                 ""},
+        Cli_Case{"StdinAcrossManyReadBlocks",
+                 {"--raw"},
+                 Repeat("41200000\n0\n", 20000),
+                 0,
+                 Repeat(Raw(kTen) + Raw(kZero), 20000),
+                 ""},
+        Cli_Case{"BadArgumentIsNamedByPositionOthersReported",
+                 {"0", "zz", "41200000"},
+                 "",
+                 2,
+                 Utf8(kZero) + Utf8(kTen),
+                 std::string("vantrel-report: argument 2: \"zz\"") + kNot_A_Word},
+        Cli_Case{"BadLineIsNamedByLineNumberOthersReported",
+                 {"--raw"},
+                 "0\n\n123456789\n41200000\n",
+                 2,
+                 Raw(kZero) + Raw(kTen),
+                 std::string("vantrel-report: line 3: \"123456789\"") + kNot_A_Word},
+        Cli_Case{"TooLongLineIsNotAWord",
+                 {"--raw"},
+                 std::string(5000, '0') + "\n0\n",
+                 2,
+                 Raw(kZero),
+                 "vantrel-report: line 1: \"" + std::string(40, '0') +
+                     "...\" is not a word (the line is longer than 4096 bytes)\n"},
+        Cli_Case{"ApplyTenthTimesTen", {"--apply", "f0.1,fmul10", "0"}, "", 0, Utf8(kOne), ""},
+        Cli_Case{"ApplyByHandlerNames",
+                 {"--apply=SpeedButton_Float_TenthClick", "--apply",
+                  "SpeedButton_Float_Times10Click", "41200000"},
+                 "",
+                 0,
+                 Utf8(kOne),
+                 ""},
+        Cli_Case{"FailedCommandLeavesTheWordAndTheNextCommandRuns",
+                 {"--raw", "--apply", "finv,fadd1", "0"},
+                 "",
+                 1,
+                 Raw(kOne),
+                 std::string("vantrel-report: argument 4: word 00000000: finv (Invert_FloatClick) "
+                             "failed\n") +
+                     kInvert_Failed_Box},
+        Cli_Case{"BadInputWinsOverAFailedCommand",
+                 {"--raw", "--apply", "finv"},
+                 "zz\n0\n",
+                 2,
+                 Raw(kZero),
+                 std::string("vantrel-report: line 1: \"zz\"") + kNot_A_Word +
+                     "vantrel-report: line 2: word 00000000: finv (Invert_FloatClick) failed\n" +
+                     kInvert_Failed_Box}),
+    [](const testing::TestParamInfo<Cli_Case>& info) { return std::string(info.param.name); });
+
+TEST(VantrelReportUsage, UnknownCommandRunsNothingAndListsTheNames) {
+    const Run_Result result = Run_Tool({"--apply", "f0,fbogus", "0"}, "");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with("vantrel-report: --apply: unknown command \"fbogus\"\n"))
+        << result.err;
+    for (const char* name : {"fpi", "fln", "isquare", "d9", "white"}) {
+        EXPECT_NE(result.err.find(std::string(" ") + name), std::string::npos) << name;
+    }
+}
+
+TEST(VantrelReportUsage, BadOptionsAreUsageErrors) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus", "0"},
+                                                 {"--apply"},
+                                                 {"--apply", "f0,,f1", "0"},
+                                                 {"--separator", "ab", "0"},
+                                                 {"--separator", "\n", "0"}}) {
+        const Run_Result result = Run_Tool(args, "");
+        EXPECT_EQ(result.status, 2) << args[0];
+        EXPECT_EQ(result.out, "") << args[0];
+        EXPECT_NE(result.err.find("Try 'vantrel-report --help'."), std::string::npos) << args[0];
+    }
+}
+
+TEST(VantrelReportSeparator, ReplacesOnlyTheSeparatorOfTheSingleValue) {
+    const Run_Result comma = Run_Tool({"--separator", ",", "3dcccccd"}, "");
+    EXPECT_EQ(comma.status, 0);
+    EXPECT_NE(comma.out.find("Single Precision ------- +0,100000001490116\n"), std::string::npos);
+    EXPECT_NE(comma.out.find("Binary Scientific ------ +1.10011001100110011001101\xC3\x97"),
+              std::string::npos);
+
+    // A non-ASCII separator typed in UTF-8 is its Windows-1252 byte in the saved form.
+    const Run_Result dot = Run_Tool({"--raw", "--separator=\xC2\xB7", "3dcccccd"}, "");
+    EXPECT_NE(dot.out.find("+0\xB7"
+                           "100000001490116\r\n"),
+              std::string::npos);
+}
+
+TEST(VantrelReportHelp, DocumentsOptionsCommandsAndTheTeachingExample) {
+    const Run_Result result = Run_Tool({"--help"}, "");
+    EXPECT_EQ(result.status, 0);
+    for (const char* text : {"--raw", "--separator C", "--apply CMDS", "Exit status",
+                             "Ln_FloatClick", "f0.1,fmul10"}) {
+        EXPECT_NE(result.out.find(text), std::string::npos) << text;
+    }
+}
+
+TEST(VantrelReportOutput, AFailedWriteIsExitStatusThree) {
+    const Run_Result result = Run_Tool({"0"}, "", "/dev/full");
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(result.err.find("cannot write standard output"), std::string::npos);
+}
+
+}  // namespace
