@@ -1,0 +1,47 @@
+// The desktop program: run-time settings, then the application, the main
+// window and the message loop.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/decimal_separator.h"
+#include "ops/float_model.h"
+#include "ui/app_icon.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+namespace {
+
+bool Is_Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+// Without a display Qt would abort with a long platform-plugin message; a
+// chosen platform (QT_QPA_PLATFORM) is left for Qt to judge.
+bool Display_Available() {
+    return Is_Set("QT_QPA_PLATFORM") || Is_Set("DISPLAY") || Is_Set("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!Display_Available()) {
+        std::fputs(
+            "vantrel: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
+            "start it from a desktop session, or without one as: xvfb-run vantrel\n",
+            stderr);
+        return 1;
+    }
+    vantrel::Establish_Float_Settings();
+    vantrel::Read_Decimal_Separator();
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(vantrel::ui::kApplication_Title));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(vantrel::ui::Vantrel_Icon_Image())));
+    vantrel::ui::Install_Font_Substitutes();
+
+    vantrel::ui::TForm_Main_Vantrel window;
+    window.show();
+    return application.exec();
+}

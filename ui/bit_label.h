@@ -1,0 +1,25 @@
+// A bit cell: a label that reports a click (press and release over it).
+#pragma once
+
+#include <QLabel>
+
+namespace vantrel::ui {
+
+class Bit_Label : public QLabel {
+    Q_OBJECT
+
+  public:
+    explicit Bit_Label(QWidget* parent = nullptr) : QLabel(parent) {}
+
+  signals:
+    void clicked(QLabel* cell);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool pressed_ = false;
+};
+
+}  // namespace vantrel::ui

@@ -1,0 +1,38 @@
+#include "ui/fonts.h"
+
+#include <QStringList>
+
+namespace vantrel::ui {
+
+void Install_Font_Substitutes() {
+    QStringList substitutes;
+    substitutes << QStringLiteral("DejaVu Sans") << QStringLiteral("Liberation Sans");
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), substitutes);
+}
+
+QFont Pixel_Font(const char* family, int pixels, bool bold, bool italic) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont Bit_Cell_Font() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(30);
+    font.setBold(true);
+    return font;
+}
+
+QFont Window_Font() {
+    return Pixel_Font("MS Sans Serif", 13, true);
+}
+QFont Report_Font() {
+    return Pixel_Font("Courier New", 19, true);
+}
+QFont Swatch_Font() {
+    return Pixel_Font("Arial", 19, true);
+}
+
+}  // namespace vantrel::ui

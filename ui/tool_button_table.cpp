@@ -1,0 +1,110 @@
+#include "ui/tool_button_table.h"
+
+#include <array>
+
+namespace vantrel::ui {
+
+namespace {
+
+using F = Button_Font;
+
+constexpr std::array kRows = {
+    Tool_Button_Row{"SpeedButton_Float_Zero", 2, 2, 50, "0.0", "Set Floating Point Value to 0.0",
+                    F::Arial, "SpeedButton_Float_ZeroClick"},
+    Tool_Button_Row{"SpeedButton_Float_One", 52, 2, 50, "1.0", "Set Floating Point Value to 1.0",
+                    F::Arial, "SpeedButton_Float_OneClick"},
+    Tool_Button_Row{"SpeedButton_Float_Tenth", 102, 2, 50, "0.1", "Set Floating Point Value to 0.1",
+                    F::Arial, "SpeedButton_Float_TenthClick"},
+    Tool_Button_Row{"SpeedButton_Float_Phi", 152, 2, 50, "f",
+                    "Set Floating Point Value to 1.618...", F::Symbol,
+                    "SpeedButton_Float_PhiClick"},
+    Tool_Button_Row{"SpeedButton_Float_E", 202, 2, 50, "e",
+                    "Set Floating Point Value to 2.7182818284590...", F::Arial_Italic,
+                    "SpeedButton_Float_EClick"},
+    Tool_Button_Row{"SpeedButton_Float_Pi", 252, 2, 50, "p",
+                    "Set Floating Point Value to 3.14159265358979...", F::Symbol,
+                    "SpeedButton_Float_PiClick"},
+    Tool_Button_Row{"SpeedButton_Float_Plus1", 302, 2, 60, "+1.0",
+                    "Modify Floating Point Value by +1.0", F::Arial,
+                    "SpeedButton_Float_Plus1Click"},
+    Tool_Button_Row{"SpeedButton_Float_Minus1", 362, 2, 60, "-1.0",
+                    "Modify Floating Point Value by -1.0", F::Arial,
+                    "SpeedButton_Float_Minus1Click"},
+    Tool_Button_Row{"SpeedButton_Float_Times10", 422, 2, 60,
+                    "\xD7"
+                    "10.0",
+                    "Modify Floating Point Value by \xD7"
+                    "10.0",
+                    F::Arial, "SpeedButton_Float_Times10Click"},
+    Tool_Button_Row{"SpeedButton_Float_Divide10", 482, 2, 60,
+                    "\xF7"
+                    "10.0",
+                    "Modify Floating Point Value by \xF7"
+                    "10.0",
+                    F::Arial, "SpeedButton_Float_Divide10Click"},
+    Tool_Button_Row{"SpeedButton_Float_Times2", 542, 2, 60,
+                    "\xD7"
+                    "2.0",
+                    "Modify Floating Point Value by \xD7"
+                    "2.0",
+                    F::Arial, "SpeedButton_Float_Times2Click"},
+    Tool_Button_Row{"SpeedButton_Float_Divide2", 602, 2, 60,
+                    "\xF7"
+                    "2.0",
+                    "Modify Floating Point Value by \xF7"
+                    "2.0",
+                    F::Arial, "SpeedButton_Float_Divide2Click"},
+
+    Tool_Button_Row{"SpeedButton_Integer_Zero", 2, 32, 50, "0", "Set Integer Value to 0", F::Arial,
+                    "SpeedButton_Integer_ZeroClick"},
+    Tool_Button_Row{"SpeedButton_Integer_One", 52, 32, 50, "1", "Set Integer Value to 1", F::Arial,
+                    "SpeedButton_Integer_OneClick"},
+    Tool_Button_Row{"SpeedButton_Integer_Not", 102, 32, 50, "NOT",
+                    "Set Integer Value to its One's Complement", F::Arial,
+                    "SpeedButton_Integer_NotClick"},
+    Tool_Button_Row{"SpeedButton_Integer_Arithmetic_Shift_Right", 152, 32, 50, "ASR",
+                    "Arithmetic Shift (Sign Extend) Integer Value Right by 1 Bit", F::Arial,
+                    "SpeedButton_Integer_Arithmetic_Shift_RightClick"},
+    Tool_Button_Row{"SpeedButton_Integer_Rotate_Left", 202, 32, 50, "ROL",
+                    "Rotate Integer Value Left by 1 Bit", F::Arial,
+                    "SpeedButton_Integer_Rotate_LeftClick"},
+    Tool_Button_Row{"SpeedButton_Integer_Rotate_Right", 252, 32, 50, "ROR",
+                    "Rotate Integer Value Right by 1 Bit", F::Arial,
+                    "SpeedButton_Integer_Rotate_RightClick"},
+    Tool_Button_Row{"SpeedButton_Integer_Plus1", 302, 32, 60, "+1", "Modify Integer Value by +1",
+                    F::Arial, "SpeedButton_Integer_Plus1Click"},
+    Tool_Button_Row{"SpeedButton_Integer_Minus1", 362, 32, 60, "-1", "Modify Integer Value by -1",
+                    F::Arial, "SpeedButton_Integer_Minus1Click"},
+    Tool_Button_Row{"SpeedButton_Integer_Times10", 422, 32, 60,
+                    "\xD7"
+                    "10",
+                    "Modify Integer Value by \xD7"
+                    "10",
+                    F::Arial, "SpeedButton_Integer_Times10Click"},
+    Tool_Button_Row{"SpeedButton_Integer_Divide10", 482, 32, 60,
+                    "\xF7"
+                    "10",
+                    "Modify Integer Value by \xF7"
+                    "10",
+                    F::Arial, "SpeedButton_Integer_Divide10Click"},
+    Tool_Button_Row{"SpeedButton_Integer_Times2", 542, 32, 60,
+                    "\xD7"
+                    "2",
+                    "Modify Integer Value by \xD7"
+                    "2 (Shift Left)",
+                    F::Arial, "SpeedButton_Integer_Times2Click"},
+    Tool_Button_Row{"SpeedButton_Integer_Divide2", 602, 32, 60,
+                    "\xF7"
+                    "2",
+                    "Modify Integer Value by \xF7"
+                    "2 (Shift Right)",
+                    F::Arial, "SpeedButton_Integer_Divide2Click"},
+};
+
+}  // namespace
+
+std::span<const Tool_Button_Row> Tool_Button_Rows() {
+    return kRows;
+}
+
+}  // namespace vantrel::ui
