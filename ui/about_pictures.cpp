@@ -42,7 +42,7 @@ QImage Word_Picture() {
     QImage image(70, 59, QImage::Format_RGB32);
     image.fill(QColor(204, 204, 204));
     QPainter painter(&image);
-    QFont font = Digit_Font(11);
+    QFont font = Digit_Font(9);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
 
