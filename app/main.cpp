@@ -6,6 +6,7 @@
 
 #include "core/decimal_separator.h"
 #include "ops/float_model.h"
+#include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     vantrel::ui::Install_Font_Substitutes();
 
     vantrel::ui::TForm_Main_Vantrel window;
+    window.Set_Form_About(new vantrel::ui::TForm_About(&window));  // hidden until F1
     window.show();
     return application.exec();
 }

@@ -1,0 +1,88 @@
+#include "ui/about_box.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/about_help_text.h"
+#include "ui/about_pictures.h"
+#include "ui/fonts.h"
+
+namespace vantrel::ui {
+
+namespace {
+
+QLabel* Picture(QWidget* parent, const QImage& image, QPoint at) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap::fromImage(image));
+    label->setGeometry(QRect(at, image.size()));
+    return label;
+}
+
+bool Is_Enter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TForm_About::TForm_About(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Form_About"));
+    setWindowTitle(QStringLiteral("About Dr. Orsk's Vantrel V1.0"));
+    setFixedSize(392, 246);
+    setFont(Window_Font());
+    setModal(true);
+
+    Image1 = Picture(this, Word_Picture(), QPoint(8, 8));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image2 = Picture(this, Lens_Picture(), QPoint(8, 72));
+    Image2->setObjectName(QStringLiteral("Image2"));
+
+    BitBtn1 = new QPushButton(Check_Mark_Icon(), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(8, 208, 89, 33);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(88, 8, 297, 153);
+    Memo1->setFont(Pixel_Font("MS Sans Serif", 11, true));
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    QPalette face = Memo1->palette();
+    face.setColor(QPalette::Base, palette().color(QPalette::Button));
+    Memo1->setPalette(face);
+    Memo1->setPlainText(About_Help_Text());
+    Memo1->installEventFilter(this);
+
+    setTabOrder(BitBtn1, Memo1);
+}
+
+void TForm_About::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    BitBtn1->setFocus();
+}
+
+// Enter in the help text does nothing, as in any read-only text, instead of
+// reaching the default button.
+bool TForm_About::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo1 && Is_Enter(event)) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace vantrel::ui

@@ -1,0 +1,18 @@
+// The About box's pictures and the OK button's check mark, drawn in code.
+//
+//   Word_Picture()      70 x 59, 256 colours: a row of bits over the colours they can make
+//   Lens_Picture()      70 x 70, 16 colours: a lens over bits; the colour of its
+//                       bottom-left pixel is transparent
+//   Check_Mark_Icon()   a green check mark for the OK button
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace vantrel::ui {
+
+QImage Word_Picture();
+QImage Lens_Picture();
+QIcon Check_Mark_Icon();
+
+}  // namespace vantrel::ui
