@@ -1,0 +1,266 @@
+#!/usr/bin/env bash
+# Save As, Copy, the colouring schemes, About and Exit of the real program in
+# a real X server, driven by real key presses:
+#   - Ctrl+S, a path typed into the save dialog, Enter: the file's bytes;
+#   - Ctrl+C: the clipboard as another program (xclip) reads it;
+#   - Alt+O and each scheme's letter: the cells' colours on the screen;
+#   - F1: the About box opens, Esc leaves it open, Enter closes it;
+#   - Alt+F, X: the program ends.
+# Screenshots of every scheme and of the About box go to the artifact folder.
+#
+# Usage: report_commands_e2e.sh VANTREL_BINARY ARTIFACT_DIR
+# Exit 77 (skipped) when Xvfb is not installed.
+set -euo pipefail
+
+program="$(realpath "$1")"
+artifacts="$2"
+mkdir -p "$artifacts"
+
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+for tool in xdotool xclip convert import cmp; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+xvfb_pid=""
+program_pid=""
+work="$(mktemp -d)"
+cleanup() {
+  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number of our own, above the range other end-to-end scripts use.
+display=""
+for number in $(seq 158 199); do
+  if [[ ! -e /tmp/.X${number}-lock && ! -e /tmp/.X11-unix/X${number} ]]; then
+    display=":$number"
+    break
+  fi
+done
+[[ -n "$display" ]] || { echo "FAIL: no free X display number"; exit 1; }
+export DISPLAY="$display"
+
+Xvfb "$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getmouselocation >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+# A home of its own, so no earlier run's file dialog settings come into play.
+mkdir -p "$work/home" "$work/saves"
+(cd "$work/saves" && HOME="$work/home" exec "$program") >"$work/program.log" 2>&1 &
+program_pid=$!
+
+failures=0
+ok() { echo "ok   $1"; }
+fail() {
+  echo "FAIL $1"
+  failures=$((failures + 1))
+}
+
+find_window() {  # title -> window id of the visible window, waiting up to 10 s
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true
+}
+# Waits up to 5 s for the window with this title to be gone.
+window_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# A bare X server has no window manager to hand out the focus.
+focus() { xdotool windowfocus --sync "$1"; }
+
+main_title="Dr. Orsk's Program to Vantrel"
+window="$(find_window "$main_title")"
+[[ -n "$window" ]] || { echo "FAIL: the window did not appear"; cat "$work/program.log"; exit 1; }
+focus "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X Y WIDTH HEIGHT
+cell_width=$(((WIDTH - 4) / 32))
+
+screenshot() { import -window root "$work/screen.png"; }
+pixels() {  # x y width height -> one #RRGGBB a line, row by row
+  convert "$work/screen.png" -crop "$3x$4+$1+$2" +repage -depth 8 txt:- | tail -n +2 |
+    sed -E 's/.*(#[0-9A-F]{6}).*/\1/'
+}
+
+# ---- Save As through the real dialog --------------------------------------
+
+expected_zero="$work/zero.expected"
+printf '%s\r\n' \
+  "Binary Value ----------- 00000000000000000000000000000000" \
+  "Unsigned Integer ------- 0" \
+  "Signed Integer --------- 0" \
+  "Hexadecimal ------------ 00000000" \
+  "HTML Color ------------- \"#000000\"" \
+  "Red-Green-Blue --------- I:0 R:0 G:0 B:0" \
+  "RGB Brightness --------- 0" \
+  "ASCII Characters ------- NUL     NUL     NUL     NUL    " \
+  "Single Precision ------- +Zero" \
+  "Binary Scientific ------ +0.0" >"$expected_zero"
+
+xdotool key --clearmodifiers ctrl+s
+dialog="$(find_window "Save Results to File...")"
+if [[ -z "$dialog" ]]; then
+  fail "Ctrl+S opened no save dialog"
+else
+  focus "$dialog"
+  sleep 0.3
+  import -window "$dialog" "$artifacts/save_dialog.png"
+  # The name field has the focus; a name without extension gets ".txt".
+  xdotool type --delay 20 "$work/saves/zero"
+  xdotool key Return
+  window_gone "Save Results to File..." || fail "the save dialog did not close on Enter"
+  for _ in $(seq 50); do
+    [[ -s "$work/saves/zero.txt" ]] && break
+    sleep 0.1
+  done
+  if cmp -s "$expected_zero" "$work/saves/zero.txt"; then
+    ok "Ctrl+S wrote the zero word's report byte for byte to zero.txt"
+  else
+    fail "zero.txt differs from the zero word's report"
+    od -c "$work/saves/zero.txt" 2>&1 | head -20
+  fi
+fi
+
+# ---- Copy, read back by another program -----------------------------------
+
+focus "$window"
+xdotool key --clearmodifiers shift+alt+1  # float 1.0: "×" and "€" in the report
+expected_one="$work/one.expected"
+printf '%s\r\n' \
+  "Binary Value ----------- 00111111100000000000000000000000" \
+  "Unsigned Integer ------- 1065353216" \
+  "Signed Integer --------- 1065353216" \
+  "Hexadecimal ------------ 3F800000" \
+  "HTML Color ------------- \"#800000\"" \
+  "Red-Green-Blue --------- I:63 R:128 G:0 B:0" \
+  "RGB Brightness --------- 42" \
+  "ASCII Characters ------- \"?\"     \"€\"     NUL     NUL    " \
+  "Single Precision ------- +1" \
+  "Binary Scientific ------ +1.0×2^(0)" \
+  "Exponent (of 2) -------- 127(biased) - 127(bias) = 0(true exponent)" >"$expected_one"
+
+printf 'not the report' | xclip -selection clipboard
+xdotool key --clearmodifiers ctrl+c
+copied=no
+for _ in $(seq 50); do
+  if xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null &&
+    cmp -s "$expected_one" "$work/clipboard"; then
+    copied=yes
+    break
+  fi
+  sleep 0.1
+done
+if [[ "$copied" == yes ]]; then
+  ok "Ctrl+C put the whole report of 1.0 on the clipboard (UTF-8, CR LF)"
+else
+  fail "the clipboard does not hold the report of 1.0"
+  od -c "$work/clipboard" | head -20
+fi
+
+# ---- colouring schemes on the screen ---------------------------------------
+
+# The cells' top: the first start-up gray pixel down the left edge of bit 31.
+screenshot
+cells_top=""
+row=0
+while read -r shown; do
+  if [[ "$shown" == "#808080" ]]; then
+    cells_top=$((Y + row))
+    break
+  fi
+  row=$((row + 1))
+done < <(pixels $((X + 3)) "$Y" 1 120)
+[[ -n "$cells_top" ]] || { echo "FAIL: no bit cells found"; exit 1; }
+
+declare -A colour=([G]="#808080" [A]="#00FFFF" [B]="#0000FF" [L]="#00FF00" [R]="#FF0000")
+check_scheme() {  # menu letter, name, cells from bit 31 to bit 0
+  focus "$window"
+  xdotool key --clearmodifiers alt+o
+  sleep 0.3
+  xdotool key "$1"
+  sleep 0.3
+  screenshot
+  import -window "$window" "$artifacts/scheme_$2.png"
+  # One pixel in from each cell's top-left corner: background, never the digit.
+  local row bit wrong=""
+  mapfile -t row < <(pixels $((X + 2)) $((cells_top + 1)) $((32 * cell_width)) 1)
+  for bit in $(seq 0 31); do
+    local shown="${row[bit * cell_width + 1]}"
+    [[ "$shown" == "${colour[${3:bit:1}]}" ]] || wrong+=" bit $((31 - bit)) $shown"
+  done
+  if [[ -z "$wrong" ]]; then ok "Alt+O, $1 tints the cells as $2"; else fail "$2:$wrong"; fi
+}
+check_scheme o floating_point AGGGGGGGGAAAAAAAAAAAAAAAAAAAAAAA
+check_scheme l bytes GGGGGGGGAAAAAAAAGGGGGGGGAAAAAAAA
+check_scheme r hexadecimal GGGGAAAAGGGGAAAAGGGGAAAAGGGGAAAA
+check_scheme a irgb GGGGGGGGRRRRRRRRLLLLLLLLBBBBBBBB
+check_scheme c integer GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG
+
+# ---- About -----------------------------------------------------------------
+
+about_title="About Dr. Orsk's Vantrel V1.0"
+focus "$window"
+xdotool key F1
+about="$(find_window "$about_title")"
+if [[ -z "$about" ]]; then
+  fail "F1 opened no About box"
+else
+  focus "$about"
+  sleep 0.3
+  import -window "$about" "$artifacts/about.png"
+  eval "$(xdotool getwindowgeometry --shell "$about" | sed 's/^/ABOUT_/')"
+  if [[ "$ABOUT_WIDTH" -eq 392 && "$ABOUT_HEIGHT" -eq 246 ]]; then
+    ok "the About box's client area is 392x246"
+  else
+    fail "the About box is ${ABOUT_WIDTH}x$ABOUT_HEIGHT"
+  fi
+  xdotool key Escape
+  sleep 0.5
+  if xdotool search --onlyvisible --name "^$about_title\$" >/dev/null 2>&1; then
+    ok "Esc leaves the About box open"
+  else
+    fail "Esc closed the About box"
+  fi
+  focus "$about"
+  xdotool key Return
+  if window_gone "$about_title"; then ok "Enter closes the About box"; else fail "Enter left the About box open"; fi
+fi
+
+# ---- Exit ------------------------------------------------------------------
+
+focus "$window"
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key x
+ended=no
+for _ in $(seq 50); do
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    ended=yes
+    break
+  fi
+  sleep 0.1
+done
+if [[ "$ended" == yes ]] && wait "$program_pid"; then
+  ok "File, Exit ended the program (exit status 0)"
+else
+  fail "File, Exit did not end the program cleanly"
+fi
+program_pid=""
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed; screenshots in $artifacts"
+  cat "$work/program.log"
+  exit 1
+fi
+echo "all checks passed; screenshots in $artifacts"
