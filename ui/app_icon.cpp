@@ -31,9 +31,9 @@ constexpr std::array<QRgb, 16> kPalette = {
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
 
-// 3 x 5 digit glyphs, drawn twice as tall.
-constexpr std::array<const char*, 5> kOne = {".#.", "##.", ".#.", ".#.", "###"};
-constexpr std::array<const char*, 5> kZero = {"###", "#.#", "#.#", "#.#", "###"};
+// 5 x 5 digit glyphs, drawn twice as tall.
+constexpr std::array<const char*, 5> kOne = {"..#..", ".##..", "..#..", "..#..", ".###."};
+constexpr std::array<const char*, 5> kZero = {".###.", "#...#", "#...#", "#...#", ".###."};
 
 void Fill(QImage& image, int left, int top, int width, int height, Colour colour) {
     for (int y = top; y < top + height; ++y)
@@ -42,7 +42,7 @@ void Fill(QImage& image, int left, int top, int width, int height, Colour colour
 
 void Draw_Digit(QImage& image, int left, int top, const std::array<const char*, 5>& glyph) {
     for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < 5; ++column)
             if (glyph[row][column] == '#') Fill(image, left + column, top + 2 * row, 1, 2, Black);
 }
 
@@ -59,7 +59,7 @@ QImage Vantrel_Icon_Image() {
     for (int cell = 0; cell < 4; ++cell) {
         const int left = 2 + 7 * cell;
         Fill(image, left, 2, 7, 12, Gray);
-        Draw_Digit(image, left + 2, 3, kBits[cell] ? kOne : kZero);
+        Draw_Digit(image, left + 1, 3, kBits[cell] ? kOne : kZero);
     }
     // The swatch's three colours.
     Fill(image, 2, 16, 9, 6, Red);
