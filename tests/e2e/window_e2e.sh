@@ -141,6 +141,24 @@ expect_word 0x408487EE "Page Up (pi + 1.0)"
 xdotool key alt+0 shift+alt+e
 expect_word 0x402DF854 "Alt+0, Shift+Alt+E"
 
+# The report agrees with the cells: Ctrl+C copies it whole (poll, since the
+# clipboard may still hold an older text for a moment).
+if command -v xclip >/dev/null; then
+  xdotool key ctrl+c
+  copied=""
+  for _ in $(seq 50); do
+    copied="$(xclip -o -selection clipboard 2>/dev/null || true)"
+    [[ "$copied" == *"Hexadecimal ------------ 402DF854"* ]] && break
+    sleep 0.1
+  done
+  if [[ "$copied" == *"Hexadecimal ------------ 402DF854"* && "$copied" == *"Single Precision ------- +2.71828174591064"* ]]; then
+    echo "ok   report copied with Ctrl+C matches the cells"
+  else
+    echo "FAIL report copied with Ctrl+C: $copied"
+    failures=$((failures + 1))
+  fi
+fi
+
 import -window "$window" "$artifacts/vantrel_window.png"
 echo "screenshot: $artifacts/vantrel_window.png"
 
