@@ -84,6 +84,10 @@ struct Key_Case {
     bool closes;
 };
 
+void PrintTo(const Key_Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class About_Box_Keys : public ::testing::TestWithParam<Key_Case> {};
 
 TEST_P(About_Box_Keys, OnlyEnterOnTheOkButtonCloses) {

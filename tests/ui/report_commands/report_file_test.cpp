@@ -70,6 +70,10 @@ struct Refusing_Disk {
     std::function<void(const QString& folder)> undo;
 };
 
+void PrintTo(const Refusing_Disk& disk, std::ostream* os) {
+    *os << disk.name;
+}
+
 // A 16 KiB tmpfs, filled to the last block after the old file is in place.
 bool Mount_Full_Tmpfs(const QString& folder, std::string& why_not) {
     const QByteArray path = QFile::encodeName(folder);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "core/bit_strip.h"
@@ -87,6 +89,10 @@ struct Scheme_Case {
     // Cell colours from bit 31 (left) to bit 0: Gray, Aqua, Blue, Lime, Red.
     const char* cells;
 };
+
+void PrintTo(const Scheme_Case& c, std::ostream* os) {
+    *os << c.item;
+}
 
 QColor Colour_Of(char letter) {
     switch (letter) {
@@ -203,6 +209,31 @@ TEST_F(Main_Window, NameWithoutExtensionGetsTxt) {
     EXPECT_EQ(Read_File(dir_.filePath("report.txt")), Zero_Word_File);
 }
 
+TEST_F(Main_Window, FolderThatDoesNotExistIsRefusedInTheDialog) {
+    const QString missing = dir_.filePath("missing");
+    QString warning;
+    bool dialog_stayed_open = false;
+    When_Modal_Opens<QFileDialog>([&](QFileDialog* dialog) {
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        field->setText(missing + "/report");
+        When_Modal_Opens<QMessageBox>([&, dialog](QMessageBox* box) {
+            warning = box->text();
+            box->accept();
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                dialog_stayed_open = dialog->isVisible();
+                dialog->reject();
+            });
+        });
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    Press(Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_TRUE(warning.startsWith(QDir::toNativeSeparators(missing))) << warning.toStdString();
+    EXPECT_TRUE(dialog_stayed_open);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
 // How a save over an existing file can fail, each undone at scope end.
 struct Failing_Save {
     const char* name;
@@ -210,6 +241,10 @@ struct Failing_Save {
     std::function<void(const QString& target)> undo;
     const char* message_start;  // of the error box
 };
+
+void PrintTo(const Failing_Save& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Failing_Saves : public Main_Window, public ::testing::WithParamInterface<Failing_Save> {};
 
@@ -327,6 +362,10 @@ struct Selection_Case {
     const char* name;
     int anchor, position;
 };
+
+void PrintTo(const Selection_Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Copy_Selection : public Main_Window, public ::testing::WithParamInterface<Selection_Case> {};
 
