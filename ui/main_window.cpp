@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <map>
 #include <stdexcept>
 
@@ -314,12 +315,30 @@ QToolButton* TForm_Main_Vantrel::Tool_Button(std::string_view object_name) const
 void TForm_Main_Vantrel::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) return;  // a restore from minimised is no new show
+    Fit_Outer_Height();
     if (!centred_) {
         centred_ = true;
-        if (const QScreen* display = screen())
-            move(display->availableGeometry().center() - rect().center());
+        if (const QScreen* display = screen()) {
+            const QRect outer = frameGeometry();
+            move(display->availableGeometry().center() -
+                 QPoint(outer.width() / 2, outer.height() / 2));
+        }
     }
     Update_All();
+}
+
+void TForm_Main_Vantrel::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // A window manager reports its frame only once it has framed the window.
+    Fit_Outer_Height();
+}
+
+void TForm_Main_Vantrel::Fit_Outer_Height() {
+    const QWindow* handle = windowHandle();
+    if (handle == nullptr) return;
+    const QMargins frame = handle->frameMargins();
+    const int inner = kWindow_Height - frame.top() - frame.bottom();
+    if (height() != inner) setFixedSize(width(), inner);
 }
 
 }  // namespace vantrel::ui

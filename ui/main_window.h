@@ -28,6 +28,7 @@ class Bevel_Panel;
 // The application's title: the caption of every message box it shows.
 inline constexpr char kApplication_Title[] = "Dr. Orsk's Vantrel";
 inline constexpr char kWindow_Caption[] = "Dr. Orsk's Program to Vantrel";
+// Outer height: the desktop's title bar and frame are part of it.
 inline constexpr int kWindow_Height = 450;
 
 class TForm_Main_Vantrel : public QMainWindow, public Caption_Store {
@@ -86,12 +87,15 @@ class TForm_Main_Vantrel : public QMainWindow, public Caption_Store {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void FormCreate();
     void Build_Tool_Buttons();
     void Build_Menus();
     void Connect_Handler(QAction* action, std::string_view handler);
+    // The outer height, title bar and frame included, is kWindow_Height.
+    void Fit_Outer_Height();
 
     std::array<QLabel*, 32> Bit_Labels_{};
     std::array<QAction*, 5> Color_Scheme_Items_{};

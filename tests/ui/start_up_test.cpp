@@ -1,5 +1,6 @@
 // The window as it first appears: the zero word, the layout, the focus.
 #include <QFontInfo>
+#include <QScreen>
 #include <QToolButton>
 
 #include "ui/tool_button_table.h"
@@ -63,8 +64,11 @@ TEST_F(Start_Up, WindowIsSizedByItsCellsAndCannotBeResized) {
     EXPECT_EQ(Window().Panel_Top()->height(), cell->height() + 4);
     EXPECT_EQ(Window().Panel_Top()->width(), Window().width());
     EXPECT_EQ(Window().Panel_Tools()->height(), 64);
-    EXPECT_EQ(Window().height(), 450);
+    // The frame (2 pixels each side on this platform) is part of the 450 pixels.
+    EXPECT_EQ(Window().frameGeometry().height(), 450);
     EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
+    const QPoint screen_centre = Window().screen()->availableGeometry().center();
+    EXPECT_LE((Window().frameGeometry().center() - screen_centre).manhattanLength(), 2);
     EXPECT_FALSE(Window().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Dr. Orsk's Program to Vantrel"));
     EXPECT_FALSE(Window().windowIcon().isNull());
