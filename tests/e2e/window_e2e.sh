@@ -159,6 +159,19 @@ if command -v xclip >/dev/null; then
   fi
 fi
 
+# A key held down repeats its command at the keyboard's repeat rate.
+xdotool keydown Up
+sleep 1.5
+xdotool keyup Up
+sleep 0.3
+held="$(read_word)"
+if ((held - 0x402DF854 >= 3)); then
+  echo "ok   Up held down repeats: $held"
+else
+  echo "FAIL Up held down: $held, expected at least 3 more than 0x402DF854"
+  failures=$((failures + 1))
+fi
+
 import -window "$window" "$artifacts/vantrel_window.png"
 echo "screenshot: $artifacts/vantrel_window.png"
 
