@@ -22,6 +22,6 @@ check "entry runs vantrel" grep -qx 'Exec=vantrel' "$entry"
 check "entry names its icon" grep -qx 'Icon=vantrel' "$entry"
 check "entry is in Education" grep -qx 'Categories=Education;' "$entry"
 check "entry has a name and a comment" grep -q '^Comment=.' "$entry"
-check "icon is a 32 x 32 PNG" bash -c "file '$icon' | grep -q 'PNG image data, 32 x 32'"
+check "icon is a 32 x 32 PNG" test "$(identify -format '%m %wx%h' "$icon")" = "PNG 32x32"
 echo "$((8 - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]
