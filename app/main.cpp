@@ -1,6 +1,8 @@
 // The desktop program: run-time settings, then the application, the main
 // window and the message loop.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,6 +38,14 @@ int main(int argc, char** argv) {
     }
     vantrel::Establish_Float_Settings();
     vantrel::Read_Decimal_Separator();
+
+    // The program keeps nothing between runs: what Qt's own file dialog would
+    // remember goes to a folder that is removed at exit.
+    const QTemporaryDir settings_home;
+    if (settings_home.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_home.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_home.path());
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(vantrel::ui::kApplication_Title));

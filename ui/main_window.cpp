@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "core/bit_strip.h"
+#include "core/decimal_separator.h"
 #include "core/report.h"
 #include "ui/app_icon.h"
 #include "ui/bevel_panel.h"
@@ -331,6 +332,11 @@ void TForm_Main_Vantrel::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     // A window manager reports its frame only once it has framed the window.
     Fit_Outer_Height();
+}
+
+void TForm_Main_Vantrel::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) Read_Decimal_Separator();
 }
 
 void TForm_Main_Vantrel::Fit_Outer_Height() {

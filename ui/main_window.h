@@ -88,6 +88,8 @@ class TForm_Main_Vantrel : public QMainWindow, public Caption_Store {
   protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // A change of the regional settings takes effect at the next refresh.
+    void changeEvent(QEvent* event) override;
 
   private:
     void FormCreate();

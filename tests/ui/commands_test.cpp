@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <optional>
 
+#include "core/decimal_separator.h"
 #include "ops/command_table.h"
 #include "ui/menu_table.h"
 #include "ui/tool_button_table.h"
@@ -159,6 +160,27 @@ TEST_F(Commands_Test, FailingFloatButtonLeavesTheLargestSingleAsItWas) {
         << text.toStdString();
     EXPECT_EQ(Word(), 0x7F7FFFFFu);
     EXPECT_EQ(Report_Lines()[3], Hex_Line(0x7F7FFFFF));
+}
+
+}  // namespace
+}  // namespace vantrel::ui
+
+namespace vantrel::ui {
+namespace {
+
+// The separator is read again when the regional settings change; the report
+// on screen waits for the next refresh.
+TEST_F(Window_Test, LocaleChangeReadsTheSeparatorAgainForTheNextRefresh) {
+    Set_Word(0x3FA00000);  // 1.25
+    Set_Decimal_Separator(',');
+    Window().Update_All();
+    EXPECT_TRUE(Report().contains(QStringLiteral("+1,25")));
+
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&Window(), &change);  // the tests run in the C locale: "."
+    EXPECT_TRUE(Report().contains(QStringLiteral("+1,25")));
+    Window().Update_All();
+    EXPECT_TRUE(Report().contains(QStringLiteral("+1.25")));
 }
 
 }  // namespace
