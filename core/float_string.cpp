@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/decimal_separator.h"
-#include "core/number_texts.h"
 
 namespace vantrel {
 
@@ -23,6 +22,11 @@ constexpr long double kMiddle[16] = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e1
 constexpr long double kCoarse[10] = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
                                      1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
 
+constexpr char kDigit_Pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 struct Extended_Bits {
     std::uint64_t significand;
     std::uint16_t sign_exponent;
@@ -34,21 +38,8 @@ Extended_Bits Bits_Of(long double value) {
     return bits;
 }
 
-// Writes the decimal digits of v (v > 0) into out, most significant first; returns the count.
-int Write_Digits(std::uint64_t v, char* out) {
-    char reversed[20];
-    int count = 0;
-    while (v != 0) {
-        reversed[count++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-    for (int i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
-    return count;
-}
-
-}  // namespace
-
-long double Scale_By_Power_Of_Ten(long double x, int n) {
+// Inlined into Float_To_Decimal: for a single this is one or two rounded steps.
+inline long double Scale(long double x, int n) {
     if (n == 0) return x;
     const bool up = n > 0;
     unsigned k = up ? static_cast<unsigned>(n) : 0u - static_cast<unsigned>(n);
@@ -64,40 +55,111 @@ long double Scale_By_Power_Of_Ten(long double x, int n) {
     return x;
 }
 
-Float_Decimal Float_To_Decimal(long double value, int precision) {
-    Float_Decimal result;
-    result.negative = std::signbit(value);
-    const long double x = std::fabs(value);
+// The integer held by an extended value that is a whole number in [2^63 / 2^7, 2^63),
+// read from its bits: a conversion instruction would switch the x87 rounding mode twice.
+std::uint64_t Whole_Number_Of(long double whole) {
+    const Extended_Bits bits = Bits_Of(whole);
+    const int exponent = (bits.sign_exponent & 0x7FFF) - 16383;
+    return bits.significand >> (63 - exponent);
+}
 
-    // Every widened single is a normal extended number: 2^e <= x < 2^(e+1).
-    const int e = (Bits_Of(x).sign_exponent & 0x7FFF) - 16383;
+void Write_Two_Digits(char* out, unsigned v) {
+    std::memcpy(out, kDigit_Pairs + 2 * v, 2);
+}
+
+// v < 10^8 as exactly 8 digits.
+void Write_Eight_Digits(char* out, std::uint32_t v) {
+    const std::uint32_t high = v / 10000, low = v % 10000;
+    Write_Two_Digits(out, high / 100);
+    Write_Two_Digits(out + 2, high % 100);
+    Write_Two_Digits(out + 4, low / 100);
+    Write_Two_Digits(out + 6, low % 100);
+}
+
+// Decimal digits of |value| (at most 5 for any extended exponent) into out; returns the end.
+char* Write_Exponent(char* out, int value) {
+    if (value < 0) {
+        *out++ = '-';
+        value = -value;
+    }
+    char reversed[8];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0) *out++ = reversed[--count];
+    return out;
+}
+
+// Float_To_Decimal's steps with the digit text in a buffer with room to
+// spare, so that the layout can copy it in fixed-size blocks.
+struct Decimal_Digits {
+    int exponent = 0;
+    int count = 0;
+    char digits[32] = {};
+};
+
+// x: the magnitude, finite and non-zero; e: its binary exponent, 2^e <= x < 2^(e+1).
+// The caller has e from the bits it already read: every trip from the x87
+// registers to the integer ones costs a store and a reload.
+Decimal_Digits Decimal_Of(long double x, int e, int precision) {
     // floor(e * log10(2)) + 1, with 19728/65536 just below log10(2).
     int E = ((e * 19728) >> 16) + 1;
 
-    long double y = Scale_By_Power_Of_Ten(x, 18 - E);
+    long double y = Scale(x, 18 - E);
     y = rintl(y);
     if (y >= 1e18L) {
-        y = y / 10.0L;
+        y = rintl(y / 10.0L);
         ++E;
     }
-    const auto N = static_cast<std::uint64_t>(static_cast<std::int64_t>(rintl(y)));
+    // Without the division y is already whole, and rounding it again changes nothing.
+    const std::uint64_t N = Whole_Number_Of(y);  // 10^17 <= N < 10^18: 18 digits
 
-    // Round N's 18 digits to `precision`, deciding on digit precision+1 alone.
-    std::uint64_t drop = 1;
-    for (int i = 0; i < 18 - precision; ++i) drop *= 10;
-    std::uint64_t kept = N / drop;
-    const unsigned next_digit = static_cast<unsigned>((N / (drop / 10)) % 10);
-    if (next_digit >= 5) ++kept;
-    std::uint64_t limit = 1;
-    for (int i = 0; i < precision; ++i) limit *= 10;
-    if (kept >= limit) {
-        kept /= 10;
-        ++E;
+    Decimal_Digits result;
+    char* c = result.digits;
+    Write_Two_Digits(c, static_cast<unsigned>(N / 10'000'000'000'000'000));
+    Write_Eight_Digits(c + 2, static_cast<std::uint32_t>(N / 100'000'000 % 100'000'000));
+    Write_Eight_Digits(c + 10, static_cast<std::uint32_t>(N % 100'000'000));
+
+    // Round the 18 digits to `precision`, deciding on digit precision+1 alone.
+    int count = precision;
+    if (c[precision] >= '5') {
+        int i = precision - 1;
+        while (i >= 0 && c[i] == '9') c[i--] = '0';
+        if (i >= 0) {
+            ++c[i];
+        } else {  // all nines: 10^precision
+            c[0] = '1';
+            count = 1;
+            ++E;
+        }
     }
-    while (kept != 0 && kept % 10 == 0) kept /= 10;
+    while (count > 0 && c[count - 1] == '0') --count;
+    result.count = count;
+    result.exponent = E;
+    return result;
+}
 
-    result.count = Write_Digits(kept, result.digits);
-    result.exponent = static_cast<std::int16_t>(E);
+int Binary_Exponent(const Extended_Bits& bits) {
+    return (bits.sign_exponent & 0x7FFF) - 16383;
+}
+
+}  // namespace
+
+long double Scale_By_Power_Of_Ten(long double x, int n) {
+    return Scale(x, n);
+}
+
+Float_Decimal Float_To_Decimal(long double value, int precision) {
+    const Extended_Bits bits = Bits_Of(value);
+    // Every widened single is a normal extended number.
+    const Decimal_Digits d = Decimal_Of(std::fabs(value), Binary_Exponent(bits), precision);
+    Float_Decimal result;
+    result.negative = (bits.sign_exponent & 0x8000) != 0;
+    result.exponent = static_cast<std::int16_t>(d.exponent);
+    result.count = d.count;
+    std::memcpy(result.digits, d.digits, static_cast<std::size_t>(d.count));
     return result;
 }
 
@@ -119,31 +181,42 @@ void Append_Float_String(std::string& out, long double value, char separator) {
     }
 
     constexpr int kPrecision = 15;
-    const Float_Decimal d = Float_To_Decimal(value, kPrecision);
+    const Decimal_Digits d = Decimal_Of(std::fabs(value), Binary_Exponent(bits), kPrecision);
     const int E = d.exponent;
     const int k = d.count;
-    if (d.negative) out += '-';
+    // Blocks of 16 are copied whole and the end pointer moved by the true length:
+    // fixed-size copies compile to a few moves, variable ones to library calls.
+    char text[64];
+    char* end = text;
+    if (negative) *end++ = '-';
     if (E > kPrecision || E < -3) {
-        out += d.digits[0];
+        *end++ = d.digits[0];
         if (k >= 2) {
-            out += separator;
-            out.append(d.digits + 1, k - 1);
+            *end++ = separator;
+            std::memcpy(end, d.digits + 1, 16);
+            end += k - 1;
         }
-        out += 'E';
-        Append_Decimal(out, E - 1);
+        *end++ = 'E';
+        end = Write_Exponent(end, E - 1);
     } else if (E <= 0) {
-        out += '0';
-        out += separator;
-        out.append(-E, '0');
-        out.append(d.digits, k);
+        *end++ = '0';
+        *end++ = separator;
+        std::memset(end, '0', 4);
+        end += -E;
+        std::memcpy(end, d.digits, 16);
+        end += k;
     } else if (k <= E) {
-        out.append(d.digits, k);
-        out.append(E - k, '0');
+        std::memcpy(end, d.digits, 16);
+        std::memset(end + k, '0', 16);
+        end += E;
     } else {
-        out.append(d.digits, E);
-        out += separator;
-        out.append(d.digits + E, k - E);
+        std::memcpy(end, d.digits, 16);
+        end += E;
+        *end++ = separator;
+        std::memcpy(end, d.digits + E, 16);
+        end += k - E;
     }
+    out.append(text, end);
 }
 
 std::string Float_String(long double value) {
