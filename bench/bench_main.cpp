@@ -1,0 +1,106 @@
+// Runs the core and ops benchmarks, then prints the ratios that the goals are
+// stated in, all taken from this one run:
+//   Float_String at least 4x faster than snprintf("%.15Lg") and at most 2x
+//   the time of std::to_chars(float); no command dearer than a report build.
+// The line "report_build_ns_per_word N" is read by bench/run_benchmarks.sh.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+#include "ops/float_model.h"
+
+namespace {
+
+// The console table as usual, and the wall-clock ns per iteration of each benchmark.
+class Summary_Reporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            // With --benchmark_repetitions the median stands for the benchmark.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            const std::string name = run.run_name.str();
+            if (!median && medians_.contains(name)) continue;
+            if (median) medians_.insert(name);
+            const double to_ns = 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            ns_[name] = run.GetAdjustedRealTime() * to_ns;
+        }
+    }
+
+    const std::map<std::string, double>& Ns() const { return ns_; }
+
+  private:
+    std::map<std::string, double> ns_;
+    std::set<std::string> medians_;
+};
+
+void Print_Summary(const std::map<std::string, double>& ns) {
+    auto get = [&](const std::string& name) {
+        const auto found = ns.find(name);
+        return found == ns.end() ? 0.0 : found->second;
+    };
+    std::printf("\nSummary (ns per call, this run)\n");
+    const double mine = get("BM_Float_String");
+    const double printf_time = get("BM_Snprintf_Lg15");
+    const double to_chars_time = get("BM_To_Chars_Shortest");
+    if (mine > 0 && printf_time > 0 && to_chars_time > 0) {
+        std::printf("  Float_String              %8.1f ns\n", mine);
+        std::printf(
+            "  snprintf(\"%%.15Lg\")        %8.1f ns   Float_String %.2fx faster (goal >= 4x): "
+            "%s\n",
+            printf_time, printf_time / mine, printf_time / mine >= 4 ? "met" : "MISSED");
+        std::printf(
+            "  std::to_chars(float)      %8.1f ns   Float_String takes %.2fx its time (goal <= "
+            "2x): %s\n",
+            to_chars_time, mine / to_chars_time, mine / to_chars_time <= 2 ? "met" : "MISSED");
+    }
+
+    const double load = get("BM_Load_Word");
+    const double report = get("BM_Report_Build");
+    if (report <= 0) return;
+    const double report_net = report - load;
+    std::printf(
+        "  report build per word     %8.1f ns   (load the word %.1f ns + Build_Report %.1f ns)\n",
+        report, load, report_net);
+    std::printf("report_build_ns_per_word %.3f\n", report);
+
+    bool header = false;
+    double worst = 0;
+    std::string worst_name;
+    for (const auto& [name, time] : ns) {
+        if (!name.starts_with("BM_Command/")) continue;
+        if (!header) {
+            std::printf("  command (net of loading the word)  ns    / Build_Report\n");
+            header = true;
+        }
+        const double net = time - load;
+        const double ratio = net / report_net;
+        std::printf("    %-10s %12.1f %12.2f\n", name.c_str() + 11, net, ratio);
+        if (ratio > worst) {
+            worst = ratio;
+            worst_name = name.substr(11);
+        }
+    }
+    if (header) {
+        std::printf("  dearest command: %s at %.2fx a report build (goal <= 1x): %s\n",
+                    worst_name.c_str(), worst, worst <= 1 ? "met" : "MISSED");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vantrel::Establish_Float_Settings();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Summary_Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    Print_Summary(reporter.Ns());
+    return 0;
+}
