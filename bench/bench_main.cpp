@@ -4,6 +4,7 @@
 //   the time of std::to_chars(float); no command dearer than a report build.
 // The line "report_build_ns_per_word N" is read by bench/run_benchmarks.sh.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -17,6 +18,8 @@ namespace {
 // The console table as usual, and the wall-clock ns per iteration of each benchmark.
 class Summary_Reporter : public benchmark::ConsoleReporter {
   public:
+    explicit Summary_Reporter(OutputOptions options) : ConsoleReporter(options) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -98,7 +101,9 @@ int main(int argc, char** argv) {
     vantrel::Establish_Float_Settings();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Summary_Reporter reporter;
+    // Colours only on a terminal, so that a saved run stays plain text.
+    Summary_Reporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                    : benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     Print_Summary(reporter.Ns());

@@ -25,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 
 echo "== Core and ops benchmarks"
 # shellcheck disable=SC2086  # BENCH_FLAGS is a list of flags
-"$build/bench/vantrel_bench" --benchmark_color=false ${BENCH_FLAGS:-} | tee "$work/bench.txt"
+"$build/bench/vantrel_bench" ${BENCH_FLAGS:-} | tee "$work/bench.txt"
 report_ns=$(awk '$1 == "report_build_ns_per_word" { print $2 }' "$work/bench.txt")
 if [[ -z $report_ns ]]; then
     echo "(no report-build figure in this run: command-line comparison skipped)"
@@ -36,7 +36,7 @@ echo
 echo "== vantrel-report over $words words from a file"
 "$build/bench/vantrel-spread-words" "$words" > "$work/words.txt"
 for mode in --raw ""; do
-    hyperfine --style basic --warmup 1 --runs 5 --export-csv "$work/cli$mode.csv" \
+    hyperfine --style basic --warmup 2 --runs 5 --export-csv "$work/cli$mode.csv" \
         "$build/tools/vantrel-report $mode < $work/words.txt > /dev/null"
 done
 cli_raw_s=$(awk -F, 'NR == 2 { print $2 }' "$work/cli--raw.csv")
