@@ -39,10 +39,10 @@ for mode in --raw ""; do
     hyperfine --style basic --warmup 2 --runs 5 --export-csv "$work/cli$mode.csv" \
         "$build/tools/vantrel-report $mode < $work/words.txt > /dev/null"
 done
-cli_raw_s=$(awk -F, 'NR == 2 { print $2 }' "$work/cli--raw.csv")
-cli_utf8_s=$(awk -F, 'NR == 2 { print $2 }' "$work/cli.csv")
+cli_raw_s=$(awk -F, 'NR == 2 { print $4 }' "$work/cli--raw.csv")
+cli_utf8_s=$(awk -F, 'NR == 2 { print $4 }' "$work/cli.csv")
 
-echo
+echo "(medians of the hyperfine runs)"
 awk -v raw="$cli_raw_s" -v utf8="$cli_utf8_s" -v report="$report_ns" -v n="$words" 'BEGIN {
     raw_ns = raw * 1e9 / n
     utf8_ns = utf8 * 1e9 / n
