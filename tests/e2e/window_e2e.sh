@@ -13,43 +13,8 @@ program="$1"
 artifacts="$2"
 mkdir -p "$artifacts"
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool convert import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-xvfb_pid=""
-program_pid=""
-work="$(mktemp -d)"
-cleanup() {
-  [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number nobody uses.
-display=""
-for number in $(seq 57 99); do
-  if [[ ! -e /tmp/.X${number}-lock && ! -e /tmp/.X11-unix/X${number} ]]; then
-    display=":$number"
-    break
-  fi
-done
-[[ -n "$display" ]] || { echo "FAIL: no free X display number"; exit 1; }
-export DISPLAY="$display"
-
-Xvfb "$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool getmouselocation >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+x_session_start 57 99 xdotool convert import
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
