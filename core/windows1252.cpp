@@ -16,7 +16,11 @@ char32_t Windows1252_To_Unicode(unsigned char byte) {
 }
 
 void Append_Utf8_From_Windows1252(std::string& out, std::string_view text) {
-    for (const char ch : text) {
+    // Report lines are mostly ASCII: copy the run up to the first byte above 127 whole.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    out.append(text.data(), ascii);
+    for (const char ch : text.substr(ascii)) {
         const char32_t code = Windows1252_To_Unicode(static_cast<unsigned char>(ch));
         if (code < 0x80) {
             out += static_cast<char>(code);

@@ -18,15 +18,6 @@ void Append_Place(std::string& text, Input_Place place) {
     Append_Decimal(text, place.number);
 }
 
-// Report text is mostly ASCII: copy up to the first byte above 127 whole,
-// convert only the rest.
-void Append_Utf8_Line(std::string& out, std::string_view line) {
-    std::size_t ascii = 0;
-    while (ascii < line.size() && static_cast<unsigned char>(line[ascii]) < 0x80) ++ascii;
-    out.append(line.data(), ascii);
-    Append_Utf8_From_Windows1252(out, line.substr(ascii));
-}
-
 }  // namespace
 
 void Write_Diagnostic(Output_Buffer& out, std::string_view text) {
@@ -100,7 +91,7 @@ void Word_Reporter::Append_Report() {
         return;
     }
     for (int i = 0; i < report_.line_count; ++i) {
-        Append_Utf8_Line(text, report_.Line(i));
+        Append_Utf8_From_Windows1252(text, report_.Line(i));
         text += '\n';
     }
     text += '\n';

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -23,6 +24,7 @@
 #include "ui/app_icon.h"
 #include "ui/bevel_panel.h"
 #include "ui/bit_label.h"
+#include "ui/colour_schemes.h"
 #include "ui/fonts.h"
 #include "ui/keyboard_filter.h"
 #include "ui/menu_table.h"
@@ -37,7 +39,6 @@ namespace {
 constexpr int kTools_Height = 64;
 constexpr int kSwatch_Top = 2;
 constexpr int kSwatch_Height = 60;
-constexpr QColor kCell_Gray{128, 128, 128};
 
 QString To_QString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -136,8 +137,8 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
 TForm_Main_Vantrel::~TForm_Main_Vantrel() = default;
 
 void TForm_Main_Vantrel::FormCreate() {
+    // Gray, as the "Color as Integer" scheme checked at start gives.
     QPalette cell_colours;
-    cell_colours.setColor(QPalette::Window, kCell_Gray);
     cell_colours.setColor(QPalette::WindowText, Qt::black);
     int x = 2;
     for (int n = 31; n >= 0; --n) {
@@ -145,6 +146,7 @@ void TForm_Main_Vantrel::FormCreate() {
         Bit_Labels_[n] = cell;
         cell->setObjectName(QStringLiteral("Bit_Label_%1").arg(n));
         cell->setFont(Bit_Cell_Font());
+        cell_colours.setColor(QPalette::Window, Scheme_Colour(Colour_Scheme::Integer, n));
         cell->setPalette(cell_colours);
         cell->setAutoFillBackground(true);
         cell->setText(QStringLiteral("0"));
@@ -279,7 +281,9 @@ void TForm_Main_Vantrel::Run_Command(const Command& command) {
 }
 
 void TForm_Main_Vantrel::LabelBitClick(QLabel* cell) {
-    cell->setText(cell->text() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
+    const auto found = std::find(Bit_Labels_.begin(), Bit_Labels_.end(), cell);
+    if (found == Bit_Labels_.end()) return;
+    Bit_Strip(*this).Toggle_Bit(static_cast<int>(found - Bit_Labels_.begin()));
     Update_All();
 }
 
