@@ -38,6 +38,29 @@ std::optional<char32_t> Single_Utf8_Character(std::string_view text) {
     return std::nullopt;
 }
 
+// Digits, letters, signs and spaces could be read as part of the number the
+// separator sits in: "+0" "5" "100000001490116". Judged on the character the
+// byte stands for in Windows-1252, so "é" and "²" count as a letter and a digit.
+bool Could_Be_Part_Of_Number(unsigned char c) {
+    const char32_t code = Windows1252_To_Unicode(c);
+    const bool ascii_letter_or_digit = (code >= U'0' && code <= U'9') ||
+                                       (code >= U'A' && code <= U'Z') ||
+                                       (code >= U'a' && code <= U'z');
+    const bool sign_or_space =
+        code == U'+' || code == U'-' || code == U' ' || code == 0xA0 /* no-break space */ ||
+        code == 0xAD /* soft hyphen */ || code == 0xB1 /* plus-minus */ || code == 0x2013 ||
+        code == 0x2014 /* en and em dash */ || code == 0x2212;
+    const bool superscript_or_fraction =
+        code == 0xB2 || code == 0xB3 || code == 0xB9 || (code >= 0xBC && code <= 0xBE);
+    // Windows-1252's letters beyond ASCII: the ordinal indicators, micro sign,
+    // the accented Latin letters, and Š Œ Ž š œ ž Ÿ.
+    const bool latin_letter = code == 0xAA || code == 0xB5 || code == 0xBA ||
+                              (code >= 0xC0 && code <= 0xFF && code != 0xD7 && code != 0xF7) ||
+                              code == 0x160 || code == 0x152 || code == 0x17D || code == 0x161 ||
+                              code == 0x153 || code == 0x17E || code == 0x178;
+    return ascii_letter_or_digit || sign_or_space || superscript_or_fraction || latin_letter;
+}
+
 std::string Usage_Error(std::string_view problem) {
     std::string text = "vantrel-report: ";
     text += problem;
@@ -125,6 +148,12 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
             if (!options.separator) {
                 result.error = Usage_Error("--separator: " + Quote_Token(*value) +
                                            " is not one printable Windows-1252 character");
+                return result;
+            }
+            if (Could_Be_Part_Of_Number(static_cast<unsigned char>(*options.separator))) {
+                result.error = Usage_Error(
+                    "--separator: " + Quote_Token(*value) +
+                    " cannot be told apart from the number (a digit, letter, sign or space)");
                 return result;
             }
         } else if (is_option(arg, "--apply")) {

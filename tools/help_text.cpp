@@ -28,9 +28,10 @@ Options:
                    line ends and one empty line after each report.
   --separator C    Decimal separator of the single-precision value: one
                    printable character of Windows-1252, typed as itself in
-                   UTF-8 or as its single byte. Without it: the separator of
-                   the locale (LC_ALL, LC_NUMERIC, LANG) when that is one
-                   byte, else '.'.
+                   UTF-8 or as its single byte, such as ',' or '.'. No digit,
+                   letter, sign or space: it would read as part of the
+                   number. Without it: the separator of the locale (LC_ALL,
+                   LC_NUMERIC, LANG) when that is one byte, else '.'.
   --apply CMDS     Run the comma-separated commands CMDS, in order, on each
                    word before its report is written, as the program's
                    buttons do. --apply may be repeated; its lists are joined.

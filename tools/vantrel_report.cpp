@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     if (options.help) {
         out.Text() = Help_Text();
         out.Flush();
-        return out.Failed() ? kExit_Io_Error : 0;
+        if (out.Failed()) return Io_Error(out, "write standard output", out.Error());
+        return 0;
     }
 
     // The program's start-up settings: x87 extended, round to nearest, no traps.

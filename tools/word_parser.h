@@ -19,8 +19,11 @@ std::string_view Trim_Blanks(std::string_view token);
 
 std::optional<std::uint32_t> Parse_Word(std::string_view token);
 
-// The token in double quotes, safe for one line of a terminal: control bytes,
-// '"' and '\' are escaped, and a long token is cut after 40 bytes with "...".
+// The token in double quotes, safe for one line of a terminal: '"' and '\'
+// are escaped, so are control bytes and bytes that are no UTF-8 (as \x1B),
+// C1 controls and the bidirectional embeddings, overrides and isolates (as
+// \u202E); a long token is cut after 40 bytes, never inside a character,
+// with "...".
 std::string Quote_Token(std::string_view token);
 
 }  // namespace vantrel::tool

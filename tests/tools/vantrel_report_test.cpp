@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -37,12 +41,33 @@ std::vector<std::string> C_Locale_Environment() {
     return env;
 }
 
+// A folder of this process's own (mkdtemp: mode 0700, a name nobody can
+// guess), so nothing planted in the shared temporary folder is written through.
+class Private_Folder {
+  public:
+    Private_Folder() {
+        std::string pattern = testing::TempDir() + "vantrel_report_XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~Private_Folder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    Private_Folder(const Private_Folder&) = delete;
+    Private_Folder& operator=(const Private_Folder&) = delete;
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
 // Runs vantrel-report with `input` on stdin; stdout goes to out_path when given.
 Run_Result Run_Tool(const std::vector<std::string>& args, const std::string& input,
                     const std::string& out_path = "") {
-    // Named after this process: ctest may run several test processes at once.
-    const std::string stem = testing::TempDir() + "vantrel_report_" + std::to_string(getpid());
-    const std::string in_file = stem + ".in", out_file = stem + ".out", err_file = stem + ".err";
+    const Private_Folder folder;
+    if (folder.Path().empty()) return {};
+    const std::string in_file = folder.Path() + "/in", out_file = folder.Path() + "/out",
+                      err_file = folder.Path() + "/err";
     std::ofstream(in_file, std::ios::binary) << input;
 
     posix_spawn_file_actions_t files;
@@ -72,7 +97,6 @@ Run_Result Run_Tool(const std::vector<std::string>& args, const std::string& inp
     if (WIFEXITED(wait_status)) result.status = WEXITSTATUS(wait_status);
     if (out_path.empty()) result.out = Read_File(out_file);
     result.err = Read_File(err_file);
-    for (const std::string& file : {in_file, out_file, err_file}) std::remove(file.c_str());
     return result;
 }
 
@@ -273,6 +297,53 @@ TEST(VantrelReportUsage, BadOptionsAreUsageErrors) {
     }
 }
 
+// "+0" "5" "100000001490116" would read as one number: a separator must not
+// look like part of one.
+TEST(VantrelReportUsage, SeparatorThatCouldBePartOfTheNumberIsRefused) {
+    for (const std::string separator :
+         {"5", "0", "e", "E", "x", "+", "-", " ", "\xC2\xA0", "\xC3\xA9", "\xC2\xB1", "\xC2\xB2"}) {
+        const Run_Result result = Run_Tool({"--separator", separator, "3dcccccd"}, "");
+        EXPECT_EQ(result.status, 2) << separator;
+        EXPECT_EQ(result.out, "") << separator;
+        EXPECT_NE(result.err.find("cannot be told apart from the number"), std::string::npos)
+            << separator << ": " << result.err;
+    }
+    for (const std::string separator : {",", "'", "_", "\xC2\xB7"}) {
+        EXPECT_EQ(Run_Tool({"--separator", separator, "3dcccccd"}, "").status, 0) << separator;
+    }
+}
+
+// Bytes that a terminal would act on, or that reorder the line around them,
+// are shown escaped; other UTF-8 text is shown as it is.
+TEST(VantrelReportUsage, BadInputIsQuotedWithControlsEscaped) {
+    const struct {
+        std::string token, quoted;
+    } cases[] = {
+        {"z\x1B[2Jz", "\"z\\x1B[2Jz\""},  // C0: escape sequence
+        {"z\xC2\x9B"
+         "2Jz",
+         "\"z\\u009B2Jz\""},              // C1: CSI
+        {"z\xC2\x85z", "\"z\\u0085z\""},  // C1: next line
+        {"\xE2\x80\xAE"
+         "fedcba",
+         "\"\\u202Efedcba\""},  // right-to-left override
+        {"a\xE2\x80\xAA\xE2\x80\xAC"
+         "b",
+         "\"a\\u202A\\u202Cb\""},
+        {"a\xE2\x81\xA6\xE2\x81\xA9"
+         "b",
+         "\"a\\u2066\\u2069b\""},              // isolates
+        {"z\x9Bz", "\"z\\x9Bz\""},             // not UTF-8: a raw C1 byte
+        {"caf\xC3\xA9", "\"caf\xC3\xA9\""},    // plain UTF-8 stays
+        {"\xE2\x80\x94", "\"\xE2\x80\x94\""},  // an em dash is no control
+    };
+    for (const auto& c : cases) {
+        const Run_Result result = Run_Tool({c.token}, "");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "vantrel-report: argument 1: " + c.quoted + kNot_A_Word) << c.quoted;
+    }
+}
+
 TEST(VantrelReportSeparator, ReplacesOnlyTheSeparatorOfTheSingleValue) {
     const Run_Result comma = Run_Tool({"--separator", ",", "3dcccccd"}, "");
     EXPECT_EQ(comma.status, 0);
@@ -296,10 +367,36 @@ TEST(VantrelReportHelp, DocumentsOptionsCommandsAndTheTeachingExample) {
     }
 }
 
-TEST(VantrelReportOutput, AFailedWriteIsExitStatusThree) {
-    const Run_Result result = Run_Tool({"0"}, "", "/dev/full");
-    EXPECT_EQ(result.status, 3);
-    EXPECT_NE(result.err.find("cannot write standard output"), std::string::npos);
+TEST(VantrelReportOutput, AFailedWriteIsExitStatusThreeWithAMessage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"0"}, {"--help"}, {"--raw", "0", "41200000"}}) {
+        const Run_Result result = Run_Tool(args, "", "/dev/full");
+        EXPECT_EQ(result.status, 3) << args[0];
+        EXPECT_EQ(result.err, "vantrel-report: cannot write standard output: " +
+                                  std::string(std::strerror(ENOSPC)) + "\n")
+            << args[0];
+    }
+}
+
+// The test's own files live in a private folder: a symbolic link planted
+// under a guessable name in the shared temporary folder is not followed.
+TEST(VantrelReportHarness, WritesNothingThroughAPlantedLink) {
+    const Private_Folder victim_folder;
+    ASSERT_FALSE(victim_folder.Path().empty());
+    const std::string victim = victim_folder.Path() + "/victim";
+    std::ofstream(victim) << "keep me";
+    std::vector<std::string> planted;
+    for (const std::string& guess :
+         {testing::TempDir() + "vantrel_report_", std::string("/tmp/vantrel_report_")}) {
+        for (const char* suffix : {".in", ".out", ".err"}) {
+            const std::string link = guess + std::to_string(getpid()) + suffix;
+            if (symlink(victim.c_str(), link.c_str()) == 0) planted.push_back(link);
+        }
+    }
+    const Run_Result result = Run_Tool({"0"}, "");
+    for (const std::string& link : planted) std::remove(link.c_str());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(Read_File(victim), "keep me");
 }
 
 }  // namespace
