@@ -1,15 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
-# Only what is missing is installed; sudo is used when not running as root.
+# Installs the Debian packages a purpose needs; only what is missing is
+# installed, with sudo when not running as root.
+#
+#   setup.sh run          building and running the program
+#   setup.sh test         that, plus the tests and benchmarks (the default)
+#   setup.sh --list WHAT  prints the packages WHAT needs, one a line; installs nothing
 set -euo pipefail
 
-packages=(
+# Building and running: compiler, Qt, and the fonts the window is drawn in.
+run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev
-  libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool xclip imagemagick hyperfine
 )
+# Tests and benchmarks: GoogleTest, Google Benchmark, a private X server with
+# a window manager and the tools that drive and read it, hyperfine.
+test_packages=(
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils openbox xclip imagemagick hyperfine
+)
+
+list_only=no
+if [[ "${1:-}" == "--list" ]]; then
+  list_only=yes
+  shift
+fi
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: setup.sh [--list] [run|test]" >&2
+    exit 2
+    ;;
+esac
+
+if [[ "$list_only" == yes ]]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
