@@ -5,6 +5,7 @@
 //
 //   Find_Command("fln")            -> the Ln_FloatClick entry
 //   Find_Command("Ln_FloatClick")  -> the same entry
+//   Command_Of(Command_Id::Float_Ln) -> the same entry, checked by the compiler
 #pragma once
 
 #include <span>
@@ -24,7 +25,69 @@ enum class Command_Kind {
     Colour_Preset,
 };
 
+// Every command by a name the compiler checks, in table order. The window's
+// menu and tool bar rows name their commands this way.
+enum class Command_Id {
+    Float_Zero,
+    Float_One,
+    Float_Tenth,
+    Float_Phi,
+    Float_E,
+    Float_Pi,
+    Float_Plus1,
+    Float_Minus1,
+    Float_Times10,
+    Float_Divide10,
+    Float_Times2,
+    Float_Divide2,
+    Float_Negate,
+    Float_Square_Root,
+    Float_Square,
+    Float_Invert,
+    Float_Exp,
+    Float_Ln,
+    Integer_Zero,
+    Integer_One,
+    Integer_Not,
+    Integer_Shift_Right_Arithmetic,
+    Integer_Rotate_Left,
+    Integer_Rotate_Right,
+    Integer_Plus1,
+    Integer_Minus1,
+    Integer_Times10,
+    Integer_Divide10,
+    Integer_Times2,
+    Integer_Divide2,
+    Integer_Negate,
+    Integer_Square_Root,
+    Integer_Square,
+    Digit_0,
+    Digit_1,
+    Digit_2,
+    Digit_3,
+    Digit_4,
+    Digit_5,
+    Digit_6,
+    Digit_7,
+    Digit_8,
+    Digit_9,
+    Set_Black,
+    Set_Blue,
+    Set_Green,
+    Set_Cyan,
+    Set_Red,
+    Set_Magenta,
+    Set_Yellow,
+    Set_White,
+};
+
+// The digit entry command of `digit`, 0..9.
+constexpr Command_Id Digit_Id(int digit) {
+    return static_cast<Command_Id>(static_cast<int>(Command_Id::Digit_0) + digit);
+}
+
 struct Command {
+    Command_Id id;
     std::string_view handler;   // the window method that runs it
     std::string_view cli_name;  // short name for vantrel-report --apply
     Command_Kind kind;
@@ -38,7 +101,8 @@ std::span<const Command> Commands();
 // By short name or by handler name (the ten digits share one handler, so
 // they are found by their short names "d0".."d9" only). nullptr if unknown.
 const Command* Find_Command(std::string_view name);
-// The digit entry command of a hidden menu item's tag, 0..9.
+const Command& Command_Of(Command_Id id);
+// The digit entry command of `digit`, 0..9.
 const Command& Digit_Command(int digit);
 
 // "ERROR", CR CR, reason, CR CR, "Current value not changed.": six lines.

@@ -14,17 +14,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 #include <map>
-#include <stdexcept>
 
 #include "core/bit_strip.h"
 #include "core/decimal_separator.h"
 #include "core/report.h"
 #include "ui/app_icon.h"
 #include "ui/bevel_panel.h"
-#include "ui/bit_label.h"
-#include "ui/colour_schemes.h"
+#include "ui/bit_cell_row.h"
 #include "ui/fonts.h"
 #include "ui/keyboard_filter.h"
 #include "ui/menu_table.h"
@@ -43,28 +40,6 @@ constexpr int kSwatch_Height = 60;
 QString To_QString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The handlers that are window methods rather than commands of the table.
-struct Window_Handler {
-    std::string_view name;
-    void (TForm_Main_Vantrel::*method)();
-};
-
-constexpr Window_Handler kWindow_Handlers[] = {
-    {"SaveAs1Click", &TForm_Main_Vantrel::SaveAs1Click},
-    {"Copy1Click", &TForm_Main_Vantrel::Copy1Click},
-    {"Exit1Click", &TForm_Main_Vantrel::Exit1Click},
-    {"About1Click", &TForm_Main_Vantrel::About1Click},
-    {"ColorasInteger1Click", &TForm_Main_Vantrel::ColorasInteger1Click},
-    {"ColorasFloatingPoint1Click", &TForm_Main_Vantrel::ColorasFloatingPoint1Click},
-    {"ColorasBytes1Click", &TForm_Main_Vantrel::ColorasBytes1Click},
-    {"ColorasHexadecimal1Click", &TForm_Main_Vantrel::ColorasHexadecimal1Click},
-    {"ColorasIRGB1Click", &TForm_Main_Vantrel::ColorasIRGB1Click},
-};
-
-constexpr std::string_view kColor_Scheme_Names[5] = {"ColorasInteger1", "ColorasFloatingPoint1",
-                                                     "ColorasBytes1", "ColorasHexadecimal1",
-                                                     "ColorasIRGB1"};
 
 // A caption declared for the Symbol font, as the Greek letter it draws.
 QString Button_Caption(const Tool_Button_Row& row) {
@@ -98,8 +73,8 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    Panel_Top_ = new Bevel_Panel(client);
-    Panel_Top_->setObjectName(QStringLiteral("Panel_Top"));
+    // Integer, as the "Color as Integer" item checked at start says.
+    Bit_Row_ = new Bit_Cell_Row(client, Colour_Scheme::Integer, [this] { Update_All(); });
     Panel_Tools_ = new Bevel_Panel(client);
     Panel_Tools_->setObjectName(QStringLiteral("Panel_Tools"));
     Panel_Tools_->setFixedHeight(kTools_Height);
@@ -120,7 +95,7 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     Memo1_->setTabChangesFocus(false);
     Memo1_->setUndoRedoEnabled(false);
 
-    column->addWidget(Panel_Top_);
+    column->addWidget(Bit_Row_);
     column->addWidget(Panel_Tools_);
     column->addWidget(Memo1_, 1);
     setCentralWidget(client);
@@ -130,41 +105,15 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     connect(Panel_Tools_, &Bevel_Panel::resized, this, &TForm_Main_Vantrel::Panel_ToolsResize);
     qApp->installEventFilter(new Keyboard_Filter(Memo1_, this));
 
-    FormCreate();
+    setFixedSize(Bit_Row_->width(), kWindow_Height);
     Memo1_->setFocus();
 }
 
 TForm_Main_Vantrel::~TForm_Main_Vantrel() = default;
 
-void TForm_Main_Vantrel::FormCreate() {
-    // Gray, as the "Color as Integer" scheme checked at start gives.
-    QPalette cell_colours;
-    cell_colours.setColor(QPalette::WindowText, Qt::black);
-    int x = 2;
-    for (int n = 31; n >= 0; --n) {
-        auto* cell = new Bit_Label(Panel_Top_);
-        Bit_Labels_[n] = cell;
-        cell->setObjectName(QStringLiteral("Bit_Label_%1").arg(n));
-        cell->setFont(Bit_Cell_Font());
-        cell_colours.setColor(QPalette::Window, Scheme_Colour(Colour_Scheme::Integer, n));
-        cell->setPalette(cell_colours);
-        cell->setAutoFillBackground(true);
-        cell->setText(QStringLiteral("0"));
-        cell->adjustSize();
-        cell->move(x, 2);
-        connect(cell, &Bit_Label::clicked, this, &TForm_Main_Vantrel::LabelBitClick);
-        cell->setToolTip(QStringLiteral("Bit %1").arg(n));
-        x += cell->width();
-    }
-    Panel_Top_->setFixedHeight(Bit_Labels_[0]->height() + 4);
-    setFixedSize(x + 2, kWindow_Height);
-}
-
 void TForm_Main_Vantrel::Build_Tool_Buttons() {
     for (const Tool_Button_Row& row : Tool_Button_Rows()) {
-        const Command* command = Find_Command(row.handler);
-        if (command == nullptr)
-            throw std::logic_error("no command for button handler " + std::string(row.handler));
+        const Command& command = Command_Of(row.command);
         auto* button = new QToolButton(Panel_Tools_);
         button->setObjectName(To_QString(row.object_name));
         button->setGeometry(row.left, row.top, row.width, kTool_Button_Height);
@@ -172,7 +121,7 @@ void TForm_Main_Vantrel::Build_Tool_Buttons() {
         button->setFont(Button_Font_Of(row));
         button->setText(Button_Caption(row));
         button->setToolTip(From_Windows1252(row.hint));
-        connect(button, &QToolButton::clicked, this, [this, command] { Run_Command(*command); });
+        connect(button, &QToolButton::clicked, this, [this, &command] { Run_Command(command); });
     }
 }
 
@@ -203,44 +152,32 @@ void TForm_Main_Vantrel::Build_Menus() {
             text += QLatin1Char('\t') + Shortcut_Text(row.shortcut);
         }
         action->setText(text);
-        action->setCheckable(row.checkable);
+        action->setCheckable(row.Is_Checkable());
         action->setChecked(row.checked);
         action->setData(row.tag);
         parent_menu->addAction(action);
         // Shortcuts of items in a hidden menu act only when the window holds them too.
         if (!parent_menu->menuAction()->isVisible()) addAction(action);
-        Connect_Handler(action, row.handler);
+        Connect_Item(action, row.target);
     }
-    for (int i = 0; i < 5; ++i) Color_Scheme_Items_[i] = Menu_Item(kColor_Scheme_Names[i]);
 }
 
-void TForm_Main_Vantrel::Connect_Handler(QAction* action, std::string_view handler) {
-    if (handler == "Times10PlusDigit") {
-        connect(action, &QAction::triggered, this, [this, action] { Times10PlusDigit(action); });
-        return;
+// Commands are held by reference: the command table lives for the whole run.
+void TForm_Main_Vantrel::Connect_Item(QAction* action, const Item_Target& target) {
+    if (const auto* id = std::get_if<Command_Id>(&target)) {
+        const Command& command = Command_Of(*id);
+        connect(action, &QAction::triggered, this, [this, &command] { Run_Command(command); });
+    } else if (const auto* scheme = std::get_if<Colour_Scheme>(&target)) {
+        Colour_Scheme_Items_.emplace_back(action, *scheme);
+        connect(action, &QAction::triggered, this,
+                [this, scheme = *scheme] { Show_Colour_Scheme(scheme); });
+    } else if (const auto* method = std::get_if<Window_Action>(&target)) {
+        connect(action, &QAction::triggered, this, [this, method = *method] { (this->*method)(); });
     }
-    for (const Window_Handler& window_handler : kWindow_Handlers) {
-        if (window_handler.name == handler) {
-            connect(action, &QAction::triggered, this,
-                    [this, method = window_handler.method] { (this->*method)(); });
-            return;
-        }
-    }
-    const Command* command = Find_Command(handler);
-    if (command == nullptr) throw std::logic_error("no handler named " + std::string(handler));
-    connect(action, &QAction::triggered, this, [this, command] { Run_Command(*command); });
-}
-
-std::string TForm_Main_Vantrel::Caption(int n) const {
-    return Bit_Labels_[n]->text().toStdString();
-}
-
-void TForm_Main_Vantrel::Set_Caption(int n, std::string_view text) {
-    Bit_Labels_[n]->setText(To_QString(text));
 }
 
 void TForm_Main_Vantrel::Update_All() {
-    const Bit_Strip strip(*this);
+    const Bit_Strip strip(*Bit_Row_);
     const Report report = Build_Report(strip);
 
     QPalette swatch = Panel_Colors_->palette();
@@ -273,18 +210,17 @@ void TForm_Main_Vantrel::Show_Error(std::string_view reason) {
 }
 
 void TForm_Main_Vantrel::Run_Command(const Command& command) {
-    Bit_Strip strip(*this);
+    Bit_Strip strip(*Bit_Row_);
     if (command.run(strip))
         Update_All();
     else
         Show_Error(command.reason);
 }
 
-void TForm_Main_Vantrel::LabelBitClick(QLabel* cell) {
-    const auto found = std::find(Bit_Labels_.begin(), Bit_Labels_.end(), cell);
-    if (found == Bit_Labels_.end()) return;
-    Bit_Strip(*this).Toggle_Bit(static_cast<int>(found - Bit_Labels_.begin()));
-    Update_All();
+void TForm_Main_Vantrel::Show_Colour_Scheme(Colour_Scheme scheme) {
+    for (const auto& [item, item_scheme] : Colour_Scheme_Items_)
+        item->setChecked(item_scheme == scheme);
+    Bit_Row_->Show_Colour_Scheme(scheme);
 }
 
 void TForm_Main_Vantrel::Panel_ToolsResize() {
@@ -295,18 +231,17 @@ void TForm_Main_Vantrel::Panel_ToolsResize() {
     Panel_Colors_->setGeometry(buttons_right, kSwatch_Top, width, kSwatch_Height);
 }
 
-void TForm_Main_Vantrel::Times10PlusDigit(QAction* sender) {
-    Run_Command(Digit_Command(sender->data().toInt()));
-}
-
 QLabel* TForm_Main_Vantrel::Panel_Colors() const {
     return Panel_Colors_;
 }
-QWidget* TForm_Main_Vantrel::Panel_Top() const {
-    return Panel_Top_;
-}
 QWidget* TForm_Main_Vantrel::Panel_Tools() const {
     return Panel_Tools_;
+}
+
+QList<QAction*> TForm_Main_Vantrel::Colour_Scheme_Items() const {
+    QList<QAction*> items;
+    for (const auto& [item, scheme] : Colour_Scheme_Items_) items.append(item);
+    return items;
 }
 
 QAction* TForm_Main_Vantrel::Menu_Item(std::string_view object_name) const {

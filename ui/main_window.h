@@ -1,29 +1,33 @@
-// The main window: 32 bit cells, the tool bar with the colour swatch, the
+// The main window: the bit cell row, the tool bar with the colour swatch, the
 // report area and the menus.
 //
-// The window is the Caption_Store of the word: the word lives in the texts of
-// the 32 cell labels and nowhere else. Every button, menu item and shortcut
-// runs a command of the ops command table through Run_Command.
+// The word lives in the bit cell row alone (the Caption_Store). Every menu item
+// and tool button runs the target its row names: a command of the ops command
+// table through Run_Command, a colouring scheme, or one of the window actions
+// below.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
-#include <array>
-#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "core/caption_store.h"
 #include "ops/command_table.h"
+#include "ui/colour_schemes.h"
+#include "ui/menu_table.h"
 
 class QAction;
-class QFileDialog;
 class QLabel;
-class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 
 namespace vantrel::ui {
 
 class Bevel_Panel;
+class Bit_Cell_Row;
+class Save_Report_Dialog;
+class TForm_About;
 
 // The application's title: the caption of every message box it shows.
 inline constexpr char kApplication_Title[] = "Dr. Orsk's Vantrel";
@@ -31,16 +35,12 @@ inline constexpr char kWindow_Caption[] = "Dr. Orsk's Program to Vantrel";
 // Outer height: the desktop's title bar and frame are part of it.
 inline constexpr int kWindow_Height = 450;
 
-class TForm_Main_Vantrel : public QMainWindow, public Caption_Store {
+class TForm_Main_Vantrel : public QMainWindow {
     Q_OBJECT
 
   public:
     explicit TForm_Main_Vantrel(QWidget* parent = nullptr);
     ~TForm_Main_Vantrel() override;
-
-    // Caption_Store over Bit_Labels.
-    std::string Caption(int n) const override;
-    void Set_Caption(int n, std::string_view text) override;
 
     // Swatch and report from the word; caret to the start, report scrolled to the top.
     void Update_All();
@@ -48,42 +48,31 @@ class TForm_Main_Vantrel : public QMainWindow, public Caption_Store {
     void Show_Error(std::string_view reason);
     // Runs one command of the table; on success refreshes, on failure explains.
     void Run_Command(const Command& command);
+    // Ticks the scheme's Options item alone and tints the cells. The word, the
+    // report, its caret and its selection stay as they are.
+    void Show_Colour_Scheme(Colour_Scheme scheme);
 
-    // Handlers of the cells, the tool panel and the hidden digit items.
-    void LabelBitClick(QLabel* cell);
-    void Panel_ToolsResize();
-    void Times10PlusDigit(QAction* sender);
-
-    // File, Edit, Options and Help commands (ui/main_window_report_commands.cpp).
+    // Window actions of the menu table (ui/main_window_actions.cpp).
     void SaveAs1Click();
     void Copy1Click();
     void Exit1Click();
     void About1Click();
-    void ColorasInteger1Click();
-    void ColorasFloatingPoint1Click();
-    void ColorasBytes1Click();
-    void ColorasHexadecimal1Click();
-    void ColorasIRGB1Click();
 
-    // The controls, for the colouring schemes, save/copy, About and tests.
-    const std::array<QLabel*, 32>& Bit_Labels() const { return Bit_Labels_; }
+    // The parts of the window.
+    Bit_Cell_Row& Bit_Row() const { return *Bit_Row_; }
     QPlainTextEdit* Memo1() const { return Memo1_; }
     QLabel* Panel_Colors() const;
-    QWidget* Panel_Top() const;
     QWidget* Panel_Tools() const;
-    // The five Options items, in menu order: Integer, Floating Point, Bytes,
-    // Hexadecimal, IRGB.
-    const std::array<QAction*, 5>& Color_Scheme_Items() const { return Color_Scheme_Items_; }
+    // The Options items of the colouring schemes, in menu order.
+    QList<QAction*> Colour_Scheme_Items() const;
     // Any menu item by its object name ("Add_1", "SaveAs1", ...); nullptr if none.
     QAction* Menu_Item(std::string_view object_name) const;
     // Any tool bar button by its object name; nullptr if none.
     QToolButton* Tool_Button(std::string_view object_name) const;
 
     // The About box, created by main() and handed over; shown by About1Click.
-    QWidget* Form_About() const { return Form_About_; }
-    void Set_Form_About(QWidget* about) { Form_About_ = about; }
-    // The save dialog, created on first use and kept for the run.
-    QFileDialog* SaveDialog1() const { return SaveDialog1_; }
+    TForm_About* Form_About() const { return Form_About_; }
+    void Set_Form_About(TForm_About* about) { Form_About_ = about; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -92,21 +81,21 @@ class TForm_Main_Vantrel : public QMainWindow, public Caption_Store {
     void changeEvent(QEvent* event) override;
 
   private:
-    void FormCreate();
     void Build_Tool_Buttons();
     void Build_Menus();
-    void Connect_Handler(QAction* action, std::string_view handler);
+    void Connect_Item(QAction* action, const Item_Target& target);
+    // Keeps the swatch right of the last button column.
+    void Panel_ToolsResize();
     // The outer height, title bar and frame included, is kWindow_Height.
     void Fit_Outer_Height();
 
-    std::array<QLabel*, 32> Bit_Labels_{};
-    std::array<QAction*, 5> Color_Scheme_Items_{};
-    Bevel_Panel* Panel_Top_ = nullptr;
+    Bit_Cell_Row* Bit_Row_ = nullptr;
     Bevel_Panel* Panel_Tools_ = nullptr;
     Bevel_Panel* Panel_Colors_ = nullptr;
     QPlainTextEdit* Memo1_ = nullptr;
-    QWidget* Form_About_ = nullptr;
-    QFileDialog* SaveDialog1_ = nullptr;
+    std::vector<std::pair<QAction*, Colour_Scheme>> Colour_Scheme_Items_;
+    TForm_About* Form_About_ = nullptr;
+    Save_Report_Dialog* SaveDialog1_ = nullptr;
     bool centred_ = false;
 };
 

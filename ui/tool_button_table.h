@@ -1,9 +1,11 @@
 // The 24 tool bar buttons, one row each: where they stand, what they show and
-// which handler of the command table they run.
+// which command of the command table they run.
 #pragma once
 
 #include <span>
 #include <string_view>
+
+#include "ops/command_table.h"
 
 namespace vantrel::ui {
 
@@ -21,7 +23,7 @@ struct Tool_Button_Row {
     std::string_view caption;  // Windows-1252
     std::string_view hint;     // Windows-1252
     Button_Font font;
-    std::string_view handler;  // a handler name of the command table
+    Command_Id command;
 };
 
 inline constexpr int kTool_Button_Height = 30;

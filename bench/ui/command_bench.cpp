@@ -23,6 +23,7 @@
 #include "core/bit_strip.h"
 #include "core/report.h"
 #include "ops/float_model.h"
+#include "ui/bit_cell_row.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/windows1252_qstring.h"
@@ -39,7 +40,7 @@ struct Shown_Window {
     Shown_Window() {
         window.show();
         if (!QTest::qWaitForWindowActive(&window)) std::abort();
-        vantrel::Bit_Strip(window).Set_Integer(kFirst_Word);
+        vantrel::Bit_Strip(window.Bit_Row()).Set_Integer(kFirst_Word);
         window.Update_All();
     }
 };
@@ -49,7 +50,7 @@ void BM_Window_Up_Key(benchmark::State& state) {
     QWindow* handle = shown.window.windowHandle();
     for (auto _ : state) QTest::keyClick(handle, Qt::Key_Up);
     state.counters["word_advanced"] =
-        static_cast<double>(vantrel::Bit_Strip(shown.window).Get_Integer() - kFirst_Word);
+        static_cast<double>(vantrel::Bit_Strip(shown.window.Bit_Row()).Get_Integer() - kFirst_Word);
 }
 BENCHMARK(BM_Window_Up_Key)->UseRealTime();
 
@@ -81,7 +82,8 @@ void Widget_Work(benchmark::State& state, bool painted) {
     const Prepared_Texts prepared;
     int i = 0;
     for (auto _ : state) {
-        for (int n = 0; n < 32; ++n) shown.window.Bit_Labels()[n]->setText(prepared.captions[i][n]);
+        for (int n = 0; n < 32; ++n)
+            shown.window.Bit_Row().Cells()[n]->setText(prepared.captions[i][n]);
         shown.window.Memo1()->setPlainText(prepared.reports[i]);
         if (painted) QCoreApplication::processEvents();
         i = (i + 1) % kPrepared_Words;

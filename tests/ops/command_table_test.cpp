@@ -14,6 +14,7 @@ TEST(CommandTable, NamesAreUniqueAndBothNamesFindTheSameEntry) {
     for (const Command& command : Commands()) {
         EXPECT_TRUE(short_names.insert(command.cli_name).second) << command.cli_name;
         EXPECT_EQ(Find_Command(command.cli_name), &command);
+        EXPECT_EQ(&Command_Of(command.id), &command);
         if (command.kind != Command_Kind::Digit) {
             EXPECT_EQ(Find_Command(command.handler), &command);
         }
@@ -21,7 +22,10 @@ TEST(CommandTable, NamesAreUniqueAndBothNamesFindTheSameEntry) {
     EXPECT_EQ(Find_Command("Ln_FloatClick"), Find_Command("fln"));
     EXPECT_EQ(Find_Command("nope"), nullptr);
     EXPECT_EQ(Find_Command("Times10PlusDigit"), nullptr);  // ambiguous: the ten digits share it
-    for (int d = 0; d <= 9; ++d) EXPECT_EQ(Digit_Command(d).cli_name, "d" + std::to_string(d));
+    for (int d = 0; d <= 9; ++d) {
+        EXPECT_EQ(Digit_Command(d).cli_name, "d" + std::to_string(d));
+        EXPECT_EQ(&Command_Of(Digit_Id(d)), &Digit_Command(d));
+    }
 }
 
 TEST(CommandTable, OnlyFloatOperationsCarryAReasonOfTwoLines) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QToolButton>
 #include <optional>
+#include <variant>
 
 #include "core/decimal_separator.h"
 #include "ops/command_table.h"
@@ -21,16 +22,16 @@ QString Hex_Line(std::uint32_t word) {
 }
 
 TEST_F(Commands_Test, ClickingACellTogglesThatBitAndRefreshesTheReport) {
-    QTest::mouseClick(Window().Bit_Labels()[31], Qt::LeftButton);
-    EXPECT_EQ(Window().Bit_Labels()[31]->text(), QStringLiteral("1"));
+    QTest::mouseClick(Window().Bit_Row().Cells()[31], Qt::LeftButton);
+    EXPECT_EQ(Window().Bit_Row().Cells()[31]->text(), QStringLiteral("1"));
     EXPECT_EQ(Word(), 0x80000000u);
     EXPECT_EQ(Report_Lines()[1], QStringLiteral("Unsigned Integer ------- 2147483648"));
     EXPECT_EQ(Report_Lines()[8], QStringLiteral("Single Precision ------- -Zero"));
     EXPECT_EQ(Window().Panel_Colors()->palette().color(QPalette::Window), QColor(Qt::black));
 
-    QTest::mouseClick(Window().Bit_Labels()[0], Qt::LeftButton);
+    QTest::mouseClick(Window().Bit_Row().Cells()[0], Qt::LeftButton);
     EXPECT_EQ(Word(), 0x80000001u);
-    QTest::mouseClick(Window().Bit_Labels()[31], Qt::LeftButton);
+    QTest::mouseClick(Window().Bit_Row().Cells()[31], Qt::LeftButton);
     EXPECT_EQ(Word(), 1u);
     EXPECT_EQ(Report_Lines()[3], Hex_Line(1));
 }
@@ -97,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Command_Case{"", "SettoCyan", 0x12345678, 0x0000FFFF},
                     Command_Case{"", "Times10plus71", 12, 127}));
 
-// What running `handler` on `before` gives, straight from the command table.
-std::optional<std::uint32_t> Table_Result(std::string_view handler, std::uint32_t before) {
+// What running `command` on `before` gives, straight from the command table.
+std::optional<std::uint32_t> Table_Result(Command_Id command, std::uint32_t before) {
     Array_Caption_Store cells;
     Bit_Strip strip(cells);
     strip.Set_Integer(before);
-    if (!Find_Command(handler)->run(strip)) return std::nullopt;
+    if (!Command_Of(command).run(strip)) return std::nullopt;
     return strip.Get_Integer();
 }
 
@@ -113,14 +114,15 @@ TEST_F(Commands_Test, EveryButtonAndMenuItemRunsTheCommandItsRowNames) {
         SCOPED_TRACE(std::string(row.object_name));
         Set_Word(kStart);
         Window().Tool_Button(row.object_name)->click();
-        EXPECT_EQ(Word(), Table_Result(row.handler, kStart));
+        EXPECT_EQ(Word(), Table_Result(row.command, kStart));
     }
     for (const Menu_Row& row : Menu_Rows()) {
-        if (row.Is_Menu() || row.Is_Separator() || Find_Command(row.handler) == nullptr) continue;
+        const auto* command = std::get_if<Command_Id>(&row.target);
+        if (command == nullptr) continue;
         SCOPED_TRACE(std::string(row.object_name));
         Set_Word(kStart);
         Window().Menu_Item(row.object_name)->trigger();
-        EXPECT_EQ(Word(), Table_Result(row.handler, kStart));
+        EXPECT_EQ(Word(), Table_Result(*command, kStart));
     }
 }
 

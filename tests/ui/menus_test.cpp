@@ -90,7 +90,8 @@ TEST_F(Menus, EveryVisibleItemHasAMnemonicOfItsOwnWithinItsMenu) {
 }
 
 TEST_F(Menus, OptionsStartWithOnlyColorAsIntegerCheckedAsPlainCheckMarks) {
-    const auto& items = Window().Color_Scheme_Items();
+    const QList<QAction*> items = Window().Colour_Scheme_Items();
+    ASSERT_EQ(items.size(), 5);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         ASSERT_NE(items[i], nullptr);

@@ -13,7 +13,7 @@ namespace {
 using Start_Up = Window_Test;
 
 TEST_F(Start_Up, AllCellsReadZeroOnGrayBit31LeftmostAndTheReportShowsTheZeroWord) {
-    const auto& cells = Window().Bit_Labels();
+    const auto& cells = Window().Bit_Row().Cells();
     for (int n = 0; n < 32; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(cells[n]->text(), QStringLiteral("0"));
@@ -56,13 +56,13 @@ TEST_F(Start_Up, ReportAreaHoldsTheFocusAndNothingElseCanTakeIt) {
 }
 
 TEST_F(Start_Up, WindowIsSizedByItsCellsAndCannotBeResized) {
-    const QLabel* cell = Window().Bit_Labels()[0];
+    const QLabel* cell = Window().Bit_Row().Cells()[0];
     // Liberation Mono, the metric twin of Courier New: 30 pt bold digits are 24 x 45 at 96 dpi.
     EXPECT_EQ(QFontInfo(cell->font()).family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(cell->width(), 24);
     EXPECT_EQ(Window().width(), 32 * cell->width() + 4);
-    EXPECT_EQ(Window().Panel_Top()->height(), cell->height() + 4);
-    EXPECT_EQ(Window().Panel_Top()->width(), Window().width());
+    EXPECT_EQ(Window().Bit_Row().height(), cell->height() + 4);
+    EXPECT_EQ(Window().Bit_Row().width(), Window().width());
     EXPECT_EQ(Window().Panel_Tools()->height(), 64);
     // The frame (2 pixels each side on this platform) is part of the 450 pixels.
     EXPECT_EQ(Window().frameGeometry().height(), 450);

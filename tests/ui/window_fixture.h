@@ -18,6 +18,7 @@
 #include <ostream>
 
 #include "core/bit_strip.h"
+#include "ui/bit_cell_row.h"
 #include "ui/main_window.h"
 
 // Readable failure messages for texts of the window.
@@ -38,10 +39,10 @@ class Window_Test : public testing::Test {
 
     TForm_Main_Vantrel& Window() { return *window_; }
 
-    std::uint32_t Word() { return Bit_Strip(*window_).Get_Integer(); }
+    std::uint32_t Word() { return Bit_Strip(window_->Bit_Row()).Get_Integer(); }
     // Sets the word as a command would: captions first, then the refresh.
     void Set_Word(std::uint32_t word) {
-        Bit_Strip(*window_).Set_Integer(word);
+        Bit_Strip(window_->Bit_Row()).Set_Integer(word);
         window_->Update_All();
     }
 

@@ -26,6 +26,7 @@
 #include "core/bit_strip.h"
 #include "modal_helpers.h"
 #include "ui/about_box.h"
+#include "ui/bit_cell_row.h"
 #include "ui/main_window.h"
 
 namespace vantrel::ui {
@@ -44,11 +45,11 @@ class Main_Window : public ::testing::Test {
     }
 
     std::uint32_t Word() const {
-        Bit_Strip strip(const_cast<TForm_Main_Vantrel&>(window_));
+        Bit_Strip strip(window_.Bit_Row());
         return strip.Get_Integer();
     }
     void Set_Word(std::uint32_t word) {
-        Bit_Strip(window_).Set_Integer(word);
+        Bit_Strip(window_.Bit_Row()).Set_Integer(word);
         window_.Update_All();
     }
     QPlainTextEdit& Memo() { return *window_.Memo1(); }
@@ -56,7 +57,7 @@ class Main_Window : public ::testing::Test {
         QTest::keyClick(&Memo(), key, modifiers);
     }
     QColor Shown_Colour(int n) {
-        return window_.Bit_Labels()[n]->grab().toImage().pixelColor(0, 0);
+        return window_.Bit_Row().Cells()[n]->grab().toImage().pixelColor(0, 0);
     }
 
     // Ctrl+S, then in the save dialog: type `name` into the file name field
@@ -112,9 +113,10 @@ QColor Colour_Of(char letter) {
 class Colour_Schemes : public Main_Window, public ::testing::WithParamInterface<Scheme_Case> {};
 
 TEST_F(Main_Window, StartsWithColorAsIntegerCheckedAndGrayCells) {
+    ASSERT_EQ(window_.Colour_Scheme_Items().size(), 5);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(window_.Color_Scheme_Items()[i]->isCheckable());
-        EXPECT_EQ(window_.Color_Scheme_Items()[i]->isChecked(), i == 0);
+        EXPECT_TRUE(window_.Colour_Scheme_Items()[i]->isCheckable());
+        EXPECT_EQ(window_.Colour_Scheme_Items()[i]->isChecked(), i == 0);
     }
     for (int n = 0; n < 32; ++n) EXPECT_EQ(Shown_Colour(n), QColor(128, 128, 128)) << n;
 }
@@ -131,7 +133,7 @@ TEST_P(Colour_Schemes, TintTheCellsAloneAndKeepTheTintsThroughLaterCommands) {
 
     window_.Menu_Item(c.item)->trigger();
 
-    for (QAction* item : window_.Color_Scheme_Items()) {
+    for (QAction* item : window_.Colour_Scheme_Items()) {
         EXPECT_EQ(item->isChecked(), item->objectName() == c.item)
             << item->objectName().toStdString();
     }

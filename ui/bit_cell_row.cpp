@@ -1,0 +1,70 @@
+#include "ui/bit_cell_row.h"
+
+#include <algorithm>
+
+#include "core/bit_strip.h"
+#include "ui/bit_label.h"
+#include "ui/fonts.h"
+
+namespace vantrel::ui {
+
+namespace {
+
+constexpr int kCell_Top = 2;
+constexpr int kFirst_Cell_Left = 2;
+
+QString To_QString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Bit_Cell_Row::Bit_Cell_Row(QWidget* parent, Colour_Scheme scheme,
+                           std::function<void()> after_toggle)
+    : Bevel_Panel(parent), after_toggle_(std::move(after_toggle)) {
+    setObjectName(QStringLiteral("Panel_Top"));
+    QPalette cell_colours;
+    cell_colours.setColor(QPalette::WindowText, Qt::black);
+    int x = kFirst_Cell_Left;
+    for (int n = 31; n >= 0; --n) {
+        auto* cell = new Bit_Label(this);
+        cells_[n] = cell;
+        cell->setObjectName(QStringLiteral("Bit_Label_%1").arg(n));
+        cell->setFont(Bit_Cell_Font());
+        cell_colours.setColor(QPalette::Window, Scheme_Colour(scheme, n));
+        cell->setPalette(cell_colours);
+        cell->setAutoFillBackground(true);
+        cell->setText(QStringLiteral("0"));
+        cell->adjustSize();
+        cell->move(x, kCell_Top);
+        connect(cell, &Bit_Label::clicked, this, &Bit_Cell_Row::Toggle);
+        cell->setToolTip(QStringLiteral("Bit %1").arg(n));
+        x += cell->width();
+    }
+    setFixedSize(x + kFirst_Cell_Left, cells_[0]->height() + 2 * kCell_Top);
+}
+
+std::string Bit_Cell_Row::Caption(int n) const {
+    return cells_[n]->text().toStdString();
+}
+
+void Bit_Cell_Row::Set_Caption(int n, std::string_view text) {
+    cells_[n]->setText(To_QString(text));
+}
+
+void Bit_Cell_Row::Show_Colour_Scheme(Colour_Scheme scheme) {
+    for (int n = 0; n < 32; ++n) {
+        QPalette colours = cells_[n]->palette();
+        colours.setColor(QPalette::Window, Scheme_Colour(scheme, n));
+        cells_[n]->setPalette(colours);
+    }
+}
+
+void Bit_Cell_Row::Toggle(const QLabel* cell) {
+    const auto found = std::find(cells_.begin(), cells_.end(), cell);
+    if (found == cells_.end()) return;
+    Bit_Strip(*this).Toggle_Bit(static_cast<int>(found - cells_.begin()));
+    if (after_toggle_) after_toggle_();
+}
+
+}  // namespace vantrel::ui
