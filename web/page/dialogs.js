@@ -1,0 +1,72 @@
+// The modal boxes: the error box of a failing float command, the About box
+// and the save prompt. While one is open the window takes no commands.
+
+function Modal_Open() {
+  return document.querySelector("dialog[open]") !== null;
+}
+
+function Show_Modal(dialog, focus) {
+  dialog.showModal();
+  focus.focus();
+}
+
+function Close_Modal(dialog) {
+  dialog.close();
+  Page.memo.focus();
+}
+
+function Show_Error(text) {
+  const box = document.getElementById("Error_Box");
+  document.getElementById("Error_Box_Text").textContent = text;
+  Show_Modal(box, document.getElementById("Error_Box_OK"));
+}
+
+function Show_About() {
+  Show_Modal(document.getElementById("Form_About"), document.getElementById("BitBtn1"));
+}
+
+function Show_Save_Dialog() {
+  const name = document.getElementById("SaveDialog1_Name");
+  name.value = Page.save_name;
+  Show_Modal(document.getElementById("SaveDialog1"), name);
+  name.select();
+}
+
+function Build_Dialogs() {
+  const error_box = document.getElementById("Error_Box");
+  document.getElementById("Error_Box_Caption").textContent = kApplication_Title;
+  document.getElementById("Error_Box_OK").addEventListener("click", () => Close_Modal(error_box));
+  error_box.addEventListener("cancel", event => {
+    event.preventDefault();
+    Close_Modal(error_box);
+  });
+
+  const about = document.getElementById("Form_About");
+  document.getElementById("Form_About_Caption").textContent = kAbout_Caption;
+  document.getElementById("Form_About_Memo1").value = kAbout_Help_Text;
+  document.getElementById("BitBtn1").addEventListener("click", () => Close_Modal(about));
+  // No cancel button: Esc leaves the About box open.
+  about.addEventListener("cancel", event => event.preventDefault());
+  Draw_About_Pictures();
+
+  const save = document.getElementById("SaveDialog1");
+  const filter = document.getElementById("SaveDialog1_Filter");
+  for (const choice of ["Text Files (*.txt)", "All Files (*.*)"]) filter.add(new Option(choice));
+  save.addEventListener("close", () => {
+    Page.memo.focus();
+    if (save.returnValue !== "save") return;
+    const name = Saved_File_Name(document.getElementById("SaveDialog1_Name").value);
+    if (!name) return;
+    Page.save_name = name;
+    Download_Report(name);
+  });
+  save.addEventListener("cancel", () => { save.returnValue = "cancel"; });
+  document.getElementById("SaveDialog1_Cancel").addEventListener("click", () => { save.returnValue = "cancel"; });
+}
+
+// Keys while a box is open: the box's own, never a command of the window.
+function Modal_Key(event) {
+  const key = Shortcut_Name(event);
+  const about_open = document.getElementById("Form_About").open;
+  if (key === "F1" || key === "Ctrl+S" || (about_open && event.key === "Escape")) event.preventDefault();
+}

@@ -1,0 +1,214 @@
+// The menu bar and its drop-down menus: mouse, mnemonics and arrow keys.
+// Choosing an item closes every menu, gives the focus back to the report and
+// runs the item's handler.
+
+const Menus = {
+  bar: [],    // menu bar entries: {button, popup}
+  open: [],   // the open popups, outermost first: {popup, owner}
+};
+
+function Caption_Nodes(caption) {
+  // "Se&t to 1.0" -> "Se", <u>t</u>, " to 1.0"
+  const at = caption.indexOf("&");
+  if (at < 0) return [caption];
+  const mnemonic = document.createElement("u");
+  mnemonic.textContent = caption[at + 1];
+  return [caption.slice(0, at), mnemonic, caption.slice(at + 2)];
+}
+
+function Mnemonic_Of(caption) {
+  const at = caption.indexOf("&");
+  return at < 0 ? "" : caption[at + 1].toUpperCase();
+}
+
+function Build_Popup(rows, checkable) {
+  const popup = document.createElement("div");
+  popup.className = "menu";
+  popup.setAttribute("role", "menu");
+  popup.hidden = true;
+  for (const [name, caption, shortcut, content] of rows) {
+    if (caption === "-") {
+      const line = document.createElement("div");
+      line.className = "menu-separator";
+      line.setAttribute("role", "separator");
+      line.id = name;
+      popup.append(line);
+      continue;
+    }
+    const item = document.createElement("div");
+    item.id = name;
+    item.className = "menu-item";
+    item.tabIndex = -1;
+    item.dataset.mnemonic = Mnemonic_Of(caption);
+    item.setAttribute("role", checkable ? "menuitemcheckbox" : "menuitem");
+    if (checkable) item.setAttribute("aria-checked", String(content === Page.scheme));
+    const check = document.createElement("span");
+    check.className = "check";
+    const label = document.createElement("span");
+    label.className = "caption";
+    label.append(...Caption_Nodes(caption));
+    const keys = document.createElement("span");
+    keys.className = "shortcut";
+    keys.textContent = shortcut;
+    if (shortcut) item.setAttribute("aria-keyshortcuts", shortcut);
+    const arrow = document.createElement("span");
+    item.append(check, label, keys, arrow);
+    if (Array.isArray(content)) {
+      arrow.className = "arrow";
+      item.setAttribute("aria-haspopup", "menu");
+      item.setAttribute("aria-expanded", "false");
+      item.submenu = Build_Popup(content, false);
+    } else {
+      item.dataset.handler = content;
+    }
+    item.addEventListener("mouseenter", () => Hover_Item(item));
+    item.addEventListener("click", () => Choose_Item(item));
+    popup.append(item);
+  }
+  popup.addEventListener("mousedown", event => event.preventDefault());
+  document.body.append(popup);
+  return popup;
+}
+
+function Build_Menus() {
+  const bar = document.getElementById("MainMenu1");
+  for (const [name, caption, , rows] of kMain_Menu) {
+    const button = document.createElement("button");
+    button.id = name;
+    button.tabIndex = -1;
+    button.setAttribute("role", "menuitem");
+    button.setAttribute("aria-haspopup", "menu");
+    button.setAttribute("aria-expanded", "false");
+    button.dataset.mnemonic = Mnemonic_Of(caption);
+    button.append(...Caption_Nodes(caption));
+    const entry = {button, popup: Build_Popup(rows, name === "Options1")};
+    button.addEventListener("mousedown", event => {
+      event.preventDefault();
+      if (Menus.open.length && Menus.open[0].owner === button) Close_Menus();
+      else Open_Bar_Menu(entry, false);
+    });
+    button.addEventListener("mouseenter", () => {
+      if (Menus.open.length && Menus.open[0].owner !== button) Open_Bar_Menu(entry, false);
+    });
+    Menus.bar.push(entry);
+    bar.append(button);
+  }
+  document.addEventListener("mousedown", event => {
+    if (Menus.open.length && !event.target.closest(".menu, #MainMenu1")) Close_Menus();
+  });
+}
+
+function Items_Of(popup) {
+  return [...popup.children].filter(child => child.classList.contains("menu-item"));
+}
+
+function Show_Popup(popup, owner, beside) {
+  const place = owner.getBoundingClientRect();
+  popup.hidden = false;
+  popup.style.left = (beside ? place.right - 2 : place.left) + "px";
+  popup.style.top = (beside ? place.top - 4 : place.bottom) + "px";
+  owner.setAttribute("aria-expanded", "true");
+  owner.classList.add("open");
+  Menus.open.push({popup, owner});
+}
+
+function Close_Popups_From(depth) {
+  while (Menus.open.length > depth) {
+    const {popup, owner} = Menus.open.pop();
+    popup.hidden = true;
+    owner.setAttribute("aria-expanded", "false");
+    owner.classList.remove("open");
+  }
+}
+
+function Close_Menus() {
+  const had_focus = Menus.open.length > 0;
+  Close_Popups_From(0);
+  if (had_focus) Page.memo.focus();
+}
+
+function Open_Bar_Menu(entry, focus_first) {
+  Close_Popups_From(0);
+  Show_Popup(entry.popup, entry.button, false);
+  const first = Items_Of(entry.popup)[0];
+  if (focus_first) first.focus();
+  else entry.button.focus();
+}
+
+function Depth_Of(item) {
+  return Menus.open.findIndex(open => open.popup === item.parentElement);
+}
+
+function Hover_Item(item) {
+  const depth = Depth_Of(item);
+  if (depth < 0) return;
+  Close_Popups_From(depth + 1);
+  item.focus();
+  if (item.submenu) Show_Popup(item.submenu, item, true);
+}
+
+function Choose_Item(item) {
+  if (item.submenu) {
+    Hover_Item(item);
+    Items_Of(item.submenu)[0].focus();
+    return;
+  }
+  Close_Menus();
+  Run_Command(item.dataset.handler);
+}
+
+function Bar_Mnemonic_Menu(letter) {
+  return Menus.bar.find(entry => entry.button.dataset.mnemonic === letter);
+}
+
+// Alt+letter on the menu bar, or any key while a menu is open. True if used.
+function Menu_Key(event) {
+  if (!Menus.open.length) return false;
+  event.preventDefault();
+  event.stopPropagation();
+  const top = Menus.open[Menus.open.length - 1];
+  const items = Items_Of(top.popup);
+  const focused = items.indexOf(document.activeElement);
+  const bar_index = Menus.bar.findIndex(entry => entry.button === Menus.open[0].owner);
+  const step = (list, from, by) => list[(from + by + list.length) % list.length];
+  switch (event.key) {
+    case "Escape":
+      if (Menus.open.length > 1) {
+        Close_Popups_From(Menus.open.length - 1);
+        top.owner.focus();
+      } else {
+        Close_Menus();
+      }
+      return true;
+    case "ArrowDown":
+    case "ArrowUp":
+      {
+        const down = event.key === "ArrowDown";
+        step(items, focused >= 0 ? focused : down ? -1 : 0, down ? 1 : -1).focus();
+      }
+      return true;
+    case "ArrowRight":
+      if (focused >= 0 && items[focused].submenu) Choose_Item(items[focused]);
+      else Open_Bar_Menu(step(Menus.bar, bar_index, 1), true);
+      return true;
+    case "ArrowLeft":
+      if (Menus.open.length > 1) {
+        Close_Popups_From(Menus.open.length - 1);
+        top.owner.focus();
+      } else {
+        Open_Bar_Menu(step(Menus.bar, bar_index, -1), true);
+      }
+      return true;
+    case "Enter":
+    case " ":
+      if (focused >= 0) Choose_Item(items[focused]);
+      else if (items.length) items[0].focus();
+      return true;
+  }
+  if (/^Key[A-Z]$/.test(event.code) && !event.ctrlKey) {
+    const letter = event.code.slice(3);
+    const item = items.find(candidate => candidate.dataset.mnemonic === letter);
+    if (item) Choose_Item(item);
+  }
+  return true;
+}

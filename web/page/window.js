@@ -1,0 +1,171 @@
+// The main window over the module: the 32 cells hold the word (the module
+// reads and writes their text), the tool bar runs commands by handler name,
+// and Update_All shows the report and the swatch the module builds.
+
+const Page = {
+  module: null,
+  commands: new Map(),  // handler name or short name -> index in the command table
+  cells: [],            // Bit_Label_0 .. Bit_Label_31
+  memo: null,
+  swatch: null,
+  scheme: "ColorasInteger1Click",
+  save_name: "",
+  ended: false,
+};
+
+// The window's own handlers; every other handler is a command of the module.
+const kWindow_Handlers = {
+  SaveAs1Click: () => Show_Save_Dialog(),
+  Exit1Click: () => Exit_Program(),
+  Copy1Click: () => Copy_Report(),
+  About1Click: () => Show_About(),
+};
+for (const handler of Object.keys(kColour_Schemes)) kWindow_Handlers[handler] = () => Set_Scheme(handler);
+
+function Keep_Focus(element) {
+  // Cells and buttons never take the focus from a click: the report keeps it.
+  element.addEventListener("mousedown", event => event.preventDefault());
+}
+
+function Build_Window() {
+  Page.memo = document.getElementById("Memo1");
+  Page.swatch = document.getElementById("Panel_Colors");
+  const strip = document.getElementById("Panel_Top");
+  for (let n = 31; n >= 0; --n) {
+    const cell = document.createElement("span");
+    cell.id = "Bit_Label_" + n;
+    cell.className = "bit";
+    cell.textContent = "0";
+    cell.title = "Bit " + n;
+    cell.tabIndex = 0;
+    cell.setAttribute("role", "switch");
+    cell.setAttribute("aria-label", "Bit " + n);
+    cell.setAttribute("aria-checked", "false");
+    cell.addEventListener("click", () => Toggle_Bit(n));
+    Keep_Focus(cell);
+    strip.append(cell);
+    Page.cells[n] = cell;
+  }
+  const tools = document.getElementById("Panel_Tools");
+  for (const [name, left, top, width, caption, hint, handler, font] of kTool_Buttons) {
+    const button = document.createElement("button");
+    button.id = name;
+    button.className = "tool-button" + (font ? " " + font : "");
+    button.style.left = left - 1 + "px";
+    button.style.top = top - 1 + "px";
+    button.style.width = width + "px";
+    button.textContent = caption;
+    button.title = hint;
+    button.tabIndex = -1;
+    button.setAttribute("aria-label", hint);
+    button.addEventListener("click", () => Run_Command(handler));
+    Keep_Focus(button);
+    tools.append(button);
+  }
+  // 32 cells and the 2-pixel frame on each side, as the desktop sizes its window.
+  const cell_width = Page.cells[0].getBoundingClientRect().width;
+  document.getElementById("Form_Main_Vantrel").style.width = 32 * cell_width + 4 + 4 + "px";
+}
+
+function Update_All() {
+  const module = Page.module;
+  Page.memo.textContent = module.UTF8ToString(module._vantrel_report());
+  Page.memo.setSelectionRange(0, 0);
+  Page.memo.scrollTop = 0;
+  const swatch = module._vantrel_swatch();
+  Page.swatch.style.backgroundColor =
+      `rgb(${(swatch >> 16) & 255}, ${(swatch >> 8) & 255}, ${swatch & 255})`;
+  Page.swatch.style.color = swatch & 0x1000000 ? "rgb(255, 255, 255)" : "rgb(0, 0, 0)";
+  for (const cell of Page.cells) {
+    const checked = cell.firstChild.data === "1" ? "true" : "false";
+    if (cell.getAttribute("aria-checked") !== checked) cell.setAttribute("aria-checked", checked);
+  }
+}
+
+function Run_Command(handler) {
+  if (Page.ended || Modal_Open()) return;
+  const own = kWindow_Handlers[handler];
+  if (own) {
+    own();
+    return;
+  }
+  const index = Page.commands.get(handler);
+  if (index === undefined) return;
+  if (Page.module._vantrel_run(index)) {
+    Update_All();
+  } else {
+    Show_Error(Page.module.UTF8ToString(Page.module._vantrel_error_text(index)));
+  }
+}
+
+function Toggle_Bit(n) {
+  if (Page.ended || Modal_Open()) return;
+  Page.module._vantrel_toggle_bit(n);
+  Update_All();
+}
+
+function Set_Scheme(handler) {
+  Page.scheme = handler;
+  for (const [name, , , item_handler] of kMain_Menu.find(row => row[0] === "Options1")[3]) {
+    document.getElementById(name).setAttribute("aria-checked", String(item_handler === handler));
+  }
+  const colour = kColour_Schemes[handler];
+  for (let n = 0; n < 32; ++n) Page.cells[n].style.backgroundColor = colour(n);
+}
+
+// The report as the clipboard and the saved file have it: every line ends in CR LF.
+function Report_With_CRLF(text) {
+  return text.replace(/\n/g, "\r\n");
+}
+
+function Copy_Report() {
+  Page.copying = true;
+  try {
+    document.execCommand("copy");
+  } finally {
+    Page.copying = false;
+  }
+}
+
+function On_Copy(event) {
+  const memo = Page.memo;
+  if (!Page.copying && event.target !== memo) return;
+  const start = memo.selectionStart, end = memo.selectionEnd;
+  const text = start !== end ? Report_With_CRLF(memo.value.slice(start, end))
+                             : Report_With_CRLF(memo.value + "\n");
+  event.clipboardData.setData("text/plain", text);
+  event.preventDefault();
+}
+
+// The saved file's bytes, Windows-1252 with CR LF, as the module writes them.
+function Saved_File_Bytes() {
+  const module = Page.module;
+  const start = module._vantrel_saved_file();
+  return module.HEAPU8.slice(start, start + module._vantrel_saved_file_size());
+}
+
+// A name without an extension gets ".txt"; folders are the browser's business.
+function Saved_File_Name(typed) {
+  const name = typed.trim().split(/[\\/]/).pop();
+  if (!name) return "";
+  return /\.[^.]+$/.test(name) ? name : name.replace(/\.$/, "") + ".txt";
+}
+
+function Download_Report(name) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([Saved_File_Bytes()], {type: "text/plain"}));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+function Exit_Program() {
+  window.close();
+  // A page the browser will not close ends here instead: nothing is kept.
+  Page.ended = true;
+  Close_Menus();
+  document.getElementById("Form_Main_Vantrel").hidden = true;
+  document.getElementById("Ended").hidden = false;
+}
