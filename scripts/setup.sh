@@ -14,10 +14,12 @@ run_packages=(
   fonts-liberation2 fonts-dejavu-core
 )
 # Tests and benchmarks: GoogleTest, Google Benchmark, a private X server with
-# a window manager and the tools that drive and read it, hyperfine.
+# a window manager and the tools that drive and read it, hyperfine; emscripten
+# and Chromium for the browser page (Node.js and npm too, unless one is installed).
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox xclip imagemagick hyperfine
+  emscripten chromium
 )
 
 list_only=no
@@ -27,7 +29,11 @@ if [[ "${1:-}" == "--list" ]]; then
 fi
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  test)
+    packages=("${run_packages[@]}" "${test_packages[@]}")
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
   *)
     echo "usage: setup.sh [--list] [run|test]" >&2
     exit 2

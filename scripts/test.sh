@@ -9,12 +9,15 @@ jobs="$(nproc)"
 bash "$root/scripts/setup.sh" test
 
 cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVANTREL_SANITIZE=ON -DVANTREL_BUILD_UI=OFF -DVANTREL_BUILD_BENCH=OFF >/dev/null
+  -DVANTREL_SANITIZE=ON -DVANTREL_BUILD_UI=OFF -DVANTREL_BUILD_BENCH=OFF -DVANTREL_BUILD_WEB=OFF >/dev/null
 cmake --build "$root/build/sanitize" -j"$jobs"
 
 cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release \
   -DVANTREL_BUILD_TESTS=ON -DVANTREL_BUILD_BENCH=ON >/dev/null
 cmake --build "$root/build/release" -j"$jobs"
+
+# playwright-core for the page's tests, exactly as locked (it uses the system Chromium).
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 
 status=0
 echo "== Sanitizer build (address, undefined) =="

@@ -33,6 +33,12 @@ function Show_Save_Dialog() {
 }
 
 function Build_Dialogs() {
+  // A click on the window behind a box does nothing, not even move the focus.
+  document.addEventListener("mousedown", event => {
+    const open = document.querySelector("dialog[open]");
+    if (open && (event.target === open || !open.contains(event.target))) event.preventDefault();
+  }, true);
+
   const error_box = document.getElementById("Error_Box");
   document.getElementById("Error_Box_Caption").textContent = kApplication_Title;
   document.getElementById("Error_Box_OK").addEventListener("click", () => Close_Modal(error_box));

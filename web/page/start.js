@@ -25,6 +25,8 @@ async function Start() {
   Page.module._vantrel_set_separator(Browser_Decimal_Separator());
   Update_All();
   document.documentElement.dataset.ready = "true";
+  // For the benchmark: the first frame with the report has been produced.
+  requestAnimationFrame(() => setTimeout(() => performance.mark("vantrel-report-shown")));
 }
 
 Start();

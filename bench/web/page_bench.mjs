@@ -1,0 +1,70 @@
+// The browser page's figures, in Debian's headless Chromium:
+//   page load: navigation start to the zero word's report shown (median of 30 loads)
+//   command:   a key press (keydown) to the repainted report (median of 1,000 commands)
+//   size:      vantrel.html in bytes
+// Usage: node bench/web/page_bench.mjs build/release/web/vantrel.html
+// (playwright-core comes from tests/web: run npm ci there first).
+import { statSync } from "node:fs";
+import { createRequire } from "node:module";
+import { pathToFileURL } from "node:url";
+
+const require = createRequire(new URL("../../tests/web/package.json", import.meta.url));
+const { chromium } = require("playwright-core");
+
+const kPage = process.argv[2];
+const kLoads = 30;
+const kCommands = 1000;
+const kGoals = { load_ms: 300, command_ms: 16, size_bytes: 500 * 1024 };
+
+const Median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const Print = (name, value, goal, unit) =>
+  console.log(`${name.padEnd(34)} ${value.toFixed(unit === "bytes" ? 0 : 2).padStart(10)} ${unit}   goal ${goal} ${unit}   ratio ${(value / goal).toFixed(2)}`);
+
+const browser = await chromium.launch({ executablePath: process.env.VANTREL_CHROMIUM || "/usr/bin/chromium" });
+const url = pathToFileURL(kPage).href;
+
+// Page load: each load in a fresh context, so nothing is cached between loads.
+const loads = [];
+for (let i = 0; i < kLoads; ++i) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName("vantrel-report-shown").length > 0);
+  loads.push(await page.evaluate(() => performance.getEntriesByName("vantrel-report-shown")[0].startTime));
+  await context.close();
+}
+
+// Commands: real key events; each is timed from the event's time stamp to
+// the task after the next animation frame, when the new report has been painted.
+const page = await browser.newPage();
+await page.goto(url);
+await page.waitForSelector("html[data-ready]");
+await page.evaluate(() => {
+  window.bench_times = [];
+  window.addEventListener("keydown", event => {
+    const start = event.timeStamp;
+    requestAnimationFrame(() => setTimeout(() => window.bench_times.push(performance.now() - start)));
+  }, true);
+});
+const keys = ["ArrowUp", "PageUp", "ArrowLeft", "Digit7", "Shift+Alt+KeyP", "ArrowRight", "PageDown", "Alt+KeyQ"];
+for (let i = 0; i < kCommands; ++i) {
+  await page.keyboard.press(keys[i % keys.length]);
+  await page.waitForFunction(count => window.bench_times.length >= count, i + 1, { polling: "raf" });
+}
+const command_times = await page.evaluate(() => window.bench_times);
+// The same commands without input or paint: the module and the page's update alone.
+const work_ms = await page.evaluate(count => {
+  const handlers = ["iadd1", "fadd1", "imul2", "d7", "fpi", "idiv2", "fsub1", "isqrt"];
+  const start = performance.now();
+  for (let i = 0; i < count; ++i) {
+    Run_Command(handlers[i % handlers.length]);
+    void document.getElementById("Memo1").offsetHeight;  // the layout of the new report
+  }
+  return (performance.now() - start) / count;
+}, kCommands);
+await browser.close();
+
+Print("page load to report shown (median)", Median(loads), kGoals.load_ms, "ms");
+Print("key to repainted report (median)", Median(command_times), kGoals.command_ms, "ms");
+console.log(`${"  (command and layout alone, mean)".padEnd(34)} ${work_ms.toFixed(2).padStart(10)} ms`);
+Print("vantrel.html", statSync(kPage).size, kGoals.size_bytes, "bytes");
