@@ -20,6 +20,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox xclip imagemagick hyperfine
   emscripten chromium
+  at-spi2-core python3-pyatspi dbus-daemon
 )
 
 list_only=no

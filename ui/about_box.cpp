@@ -41,8 +41,10 @@ TForm_About::TForm_About(QWidget* parent)
 
     Image1 = Picture(this, Word_Picture(), QPoint(8, 8));
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Picture: a row of bits over the colours they make"));
     Image2 = Picture(this, Lens_Picture(), QPoint(8, 72));
     Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setAccessibleName(QStringLiteral("Picture: a lens over bits"));
 
     BitBtn1 = new QPushButton(Check_Mark_Icon(), QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -52,6 +54,7 @@ TForm_About::TForm_About(QWidget* parent)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Help text"));
     Memo1->setGeometry(88, 8, 297, 153);
     Memo1->setFont(Pixel_Font("MS Sans Serif", 11, true));
     Memo1->setReadOnly(true);

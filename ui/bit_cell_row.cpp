@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/bit_strip.h"
+#include "core/float_field.h"
+#include "ui/bit_cell_accessible.h"
 #include "ui/bit_label.h"
 #include "ui/fonts.h"
 
@@ -20,8 +21,9 @@ QString To_QString(std::string_view text) {
 }  // namespace
 
 Bit_Cell_Row::Bit_Cell_Row(QWidget* parent, Colour_Scheme scheme,
-                           std::function<void()> after_toggle)
-    : Bevel_Panel(parent), after_toggle_(std::move(after_toggle)) {
+                           std::function<void(int bit)> on_click)
+    : Bevel_Panel(parent), on_click_(std::move(on_click)) {
+    Install_Bit_Cell_Accessibility();
     setObjectName(QStringLiteral("Panel_Top"));
     QPalette cell_colours;
     cell_colours.setColor(QPalette::WindowText, Qt::black);
@@ -37,8 +39,10 @@ Bit_Cell_Row::Bit_Cell_Row(QWidget* parent, Colour_Scheme scheme,
         cell->setText(QStringLiteral("0"));
         cell->adjustSize();
         cell->move(x, kCell_Top);
-        connect(cell, &Bit_Label::clicked, this, &Bit_Cell_Row::Toggle);
+        connect(cell, &Bit_Label::clicked, this, &Bit_Cell_Row::Clicked);
         cell->setToolTip(QStringLiteral("Bit %1").arg(n));
+        cell->setAccessibleName(cell->toolTip());
+        cell->setAccessibleDescription(To_QString(Float_Field_Name(Float_Field_Of(n))));
         x += cell->width();
     }
     setFixedSize(x + kFirst_Cell_Left, cells_[0]->height() + 2 * kCell_Top);
@@ -50,6 +54,7 @@ std::string Bit_Cell_Row::Caption(int n) const {
 
 void Bit_Cell_Row::Set_Caption(int n, std::string_view text) {
     cells_[n]->setText(To_QString(text));
+    Announce_Caption_Change(cells_[n]);
 }
 
 void Bit_Cell_Row::Show_Colour_Scheme(Colour_Scheme scheme) {
@@ -60,11 +65,9 @@ void Bit_Cell_Row::Show_Colour_Scheme(Colour_Scheme scheme) {
     }
 }
 
-void Bit_Cell_Row::Toggle(const QLabel* cell) {
+void Bit_Cell_Row::Clicked(const QLabel* cell) {
     const auto found = std::find(cells_.begin(), cells_.end(), cell);
-    if (found == cells_.end()) return;
-    Bit_Strip(*this).Toggle_Bit(static_cast<int>(found - cells_.begin()));
-    if (after_toggle_) after_toggle_();
+    if (found != cells_.end() && on_click_) on_click_(static_cast<int>(found - cells_.begin()));
 }
 
 }  // namespace vantrel::ui

@@ -1,8 +1,9 @@
 // The 32 bit cells in one row, bit 31 leftmost, on a bevelled panel.
 //
 // The row is the Caption_Store of the word: the word lives in the texts of its
-// 32 cells and nowhere else. A click on a cell toggles that bit and then runs
-// the refresh the owner gave. The cells' tints follow a colouring scheme.
+// 32 cells and nowhere else. A click on a cell (or its accessible press action)
+// hands the bit number to the owner, whose one path for changes toggles it.
+// The cells' tints follow a colouring scheme.
 #pragma once
 
 #include <QLabel>
@@ -22,8 +23,8 @@ class Bit_Cell_Row : public Bevel_Panel, public Caption_Store {
 
   public:
     // Cells read "0" on the tints of `scheme`; the row's size fits them exactly.
-    // `after_toggle` runs after each click has toggled a bit.
-    Bit_Cell_Row(QWidget* parent, Colour_Scheme scheme, std::function<void()> after_toggle);
+    // `on_click` gets the bit number of each clicked cell.
+    Bit_Cell_Row(QWidget* parent, Colour_Scheme scheme, std::function<void(int bit)> on_click);
 
     std::string Caption(int n) const override;
     void Set_Caption(int n, std::string_view text) override;
@@ -34,10 +35,10 @@ class Bit_Cell_Row : public Bevel_Panel, public Caption_Store {
     const std::array<QLabel*, 32>& Cells() const { return cells_; }
 
   private:
-    void Toggle(const QLabel* cell);
+    void Clicked(const QLabel* cell);
 
     std::array<QLabel*, 32> cells_{};
-    std::function<void()> after_toggle_;
+    std::function<void(int bit)> on_click_;
 };
 
 }  // namespace vantrel::ui

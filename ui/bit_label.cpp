@@ -16,7 +16,7 @@ void Bit_Label::mouseReleaseEvent(QMouseEvent* event) {
     // A press that is dragged off the cell before release is no click.
     if (was_pressed && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint()))
-        emit clicked(this);
+        Click();
 }
 
 }  // namespace vantrel::ui

@@ -11,6 +11,9 @@ class Bit_Label : public QLabel {
   public:
     explicit Bit_Label(QWidget* parent = nullptr) : QLabel(parent) {}
 
+    // What a mouse click does; also the cell's accessible press action.
+    void Click() { emit clicked(this); }
+
   signals:
     void clicked(QLabel* cell);
 

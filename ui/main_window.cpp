@@ -74,7 +74,7 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     column->setSpacing(0);
 
     // Integer, as the "Color as Integer" item checked at start says.
-    Bit_Row_ = new Bit_Cell_Row(client, Colour_Scheme::Integer, [this] { Update_All(); });
+    Bit_Row_ = new Bit_Cell_Row(client, Colour_Scheme::Integer, [this](int n) { Toggle_Bit(n); });
     Panel_Tools_ = new Bevel_Panel(client);
     Panel_Tools_->setObjectName(QStringLiteral("Panel_Tools"));
     Panel_Tools_->setFixedHeight(kTools_Height);
@@ -85,6 +85,7 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
 
     Memo1_ = new QPlainTextEdit(client);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
+    Memo1_->setAccessibleName(QStringLiteral("Report"));
     Memo1_->setFont(Report_Font());
     Memo1_->setReadOnly(true);
     // Selectable by keyboard too, so the caret shows; the shortcuts still come first.
@@ -160,6 +161,12 @@ void TForm_Main_Vantrel::Build_Menus() {
         if (!parent_menu->menuAction()->isVisible()) addAction(action);
         Connect_Item(action, row.target);
     }
+    Undo1_ = Menu_Item("Undo1");
+    Redo1_ = Menu_Item("Redo1");
+    // The second key of Redo, as many programs have it; the menu shows the first.
+    Redo1_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Update_History_Items();
 }
 
 // Commands are held by reference: the command table lives for the whole run.
@@ -185,6 +192,7 @@ void TForm_Main_Vantrel::Update_All() {
                     QColor(report.swatch.red, report.swatch.green, report.swatch.blue));
     swatch.setColor(QPalette::WindowText, report.swatch.white_text ? Qt::white : Qt::black);
     Panel_Colors_->setPalette(swatch);
+    Panel_Colors_->setAccessibleDescription(swatch.color(QPalette::Window).name().toUpper());
 
     QString text;
     text.reserve(12 * 68);
@@ -210,11 +218,7 @@ void TForm_Main_Vantrel::Show_Error(std::string_view reason) {
 }
 
 void TForm_Main_Vantrel::Run_Command(const Command& command) {
-    Bit_Strip strip(*Bit_Row_);
-    if (command.run(strip))
-        Update_All();
-    else
-        Show_Error(command.reason);
+    if (!Change_Word(command.run)) Show_Error(command.reason);
 }
 
 void TForm_Main_Vantrel::Show_Colour_Scheme(Colour_Scheme scheme) {

@@ -9,11 +9,13 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ops/command_table.h"
+#include "ops/word_history.h"
 #include "ui/colour_schemes.h"
 #include "ui/menu_table.h"
 
@@ -51,12 +53,22 @@ class TForm_Main_Vantrel : public QMainWindow {
     // Ticks the scheme's Options item alone and tints the cells. The word, the
     // report, its caret and its selection stay as they are.
     void Show_Colour_Scheme(Colour_Scheme scheme);
+    // The one way the word changes (commands, clicks, digits, Toggle Bit, typed
+    // values): runs `change` on the cells; if it succeeds, records the step for
+    // Undo and refreshes. Returns what `change` returned.
+    bool Change_Word(const std::function<bool(Bit_Strip&)>& change);
+    // A click on bit n's cell, or Toggle Bit n.
+    void Toggle_Bit(int n);
 
     // Window actions of the menu table (ui/main_window_actions.cpp).
     void SaveAs1Click();
     void Copy1Click();
     void Exit1Click();
     void About1Click();
+    // Edit, Undo and Redo; Actions, Toggle Bit (ui/main_window_history.cpp).
+    void Undo1Click();
+    void Redo1Click();
+    void ToggleBit1Click();
 
     // The parts of the window.
     Bit_Cell_Row& Bit_Row() const { return *Bit_Row_; }
@@ -73,6 +85,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     // The About box, created by main() and handed over; shown by About1Click.
     TForm_About* Form_About() const { return Form_About_; }
     void Set_Form_About(TForm_About* about) { Form_About_ = about; }
+    // The words of this run before and after the current one.
+    const Word_History& History() const { return history_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -88,6 +102,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Panel_ToolsResize();
     // The outer height, title bar and frame included, is kWindow_Height.
     void Fit_Outer_Height();
+    // Undo and Redo are enabled exactly when there is a step to take.
+    void Update_History_Items();
 
     Bit_Cell_Row* Bit_Row_ = nullptr;
     Bevel_Panel* Panel_Tools_ = nullptr;
@@ -97,6 +113,9 @@ class TForm_Main_Vantrel : public QMainWindow {
     TForm_About* Form_About_ = nullptr;
     Save_Report_Dialog* SaveDialog1_ = nullptr;
     bool centred_ = false;
+    Word_History history_;
+    QAction* Undo1_ = nullptr;
+    QAction* Redo1_ = nullptr;
 };
 
 }  // namespace vantrel::ui

@@ -1,0 +1,228 @@
+"""The main window through AT-SPI, as a screen reader gets it.
+
+Started inside a D-Bus session with an X display (accessibility_e2e.sh):
+runs the program with Qt's accessibility bridge on, finds its window on the
+accessibility bus and checks
+  - the tree: 32 bit cells named "Bit 31" to "Bit 0" left to right, each with
+    its caption as value and its float field as description; the report area
+    named, its text the report that vantrel-report writes for the same word;
+    the tool buttons with their hints; the swatch with its colour; Undo and
+    Redo disabled while there is nothing to undo or redo;
+  - driving it: keys, a cell pressed through its accessible action, and
+    Toggle Bit (Ctrl+B) refusing 32 with its reason and taking 0; then Ctrl+Z
+    three times brings the word back, Ctrl+Y and Ctrl+Shift+Z redo;
+  - the About box (F1): named, its help text readable.
+
+Usage: accessibility_e2e.py VANTREL_BINARY VANTREL_REPORT_BINARY
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM, REPORT_TOOL = sys.argv[1:3]
+MAIN_TITLE = "Dr. Orsk's Program to Vantrel"
+ABOUT_TITLE = "About Dr. Orsk's Vantrel V1.0"
+PI = 0x40490FDB
+
+failures = 0
+
+
+def check(condition, what):
+    global failures
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures += 1
+
+
+def wait_for(probe, seconds=10.0):
+    """The first true result of probe(), polled; None after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            result = probe()
+        except Exception:  # the tree may change under the walk
+            result = None
+        if result or time.monotonic() > deadline:
+            return result
+        time.sleep(0.1)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(node, role, name=None, prefix=None):
+    for child in descendants(node):
+        if child.getRole() != role:
+            continue
+        if name is not None and child.name != name:
+            continue
+        if prefix is not None and not child.name.startswith(prefix):
+            continue
+        return child
+    return None
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def focus_window(title):
+    window = subprocess.run(
+        ["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
+        check=True, capture_output=True, text=True, timeout=10).stdout.split()[0]
+    xdotool("windowfocus", "--sync", window)
+
+
+def report_of(word):
+    """vantrel-report's UTF-8 report of the word, lines joined by LF."""
+    text = subprocess.run([REPORT_TOOL, "--separator", ".", f"{word:08X}"], check=True,
+                          capture_output=True, text=True).stdout
+    return text.rstrip("\n") + "\n"
+
+
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+program = subprocess.Popen([PROGRAM], env=environment)
+try:
+    def application():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == program.pid:
+                return app
+        return None
+
+    app = wait_for(application, 20)
+    check(app is not None, "the program is on the accessibility bus")
+    if app is None:
+        sys.exit(1)
+    frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, MAIN_TITLE), 20)
+    check(frame is not None, "its main window is a frame named by its caption")
+    if frame is None:
+        sys.exit(1)
+    focus_window(MAIN_TITLE)
+
+    # ---- the tree ----------------------------------------------------------
+    cells = {}
+    for node in descendants(frame):
+        if node.name.startswith("Bit ") and node.name[4:].isdigit():
+            cells[int(node.name[4:])] = node
+    check(sorted(cells) == list(range(32)), "32 cells named Bit 0 to Bit 31")
+    lefts = [cells[n].queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x for n in range(32)]
+    check(lefts == sorted(lefts, reverse=True), "Bit 31 is leftmost, Bit 0 rightmost")
+    fields = {n: "sign" if n == 31 else "exponent" if n >= 23 else "fraction" for n in range(32)}
+    check(all(cells[n].description == fields[n] for n in range(32)),
+          "each cell's description names its field: sign, exponent or fraction")
+
+    def word():
+        value = 0
+        for n in range(32):
+            value |= int(cells[n].queryValue().currentValue) << n
+        return value
+
+    check(word() == 0, "every cell's value is its caption, 0 at start")
+
+    report = find(frame, pyatspi.ROLE_TEXT, "Report")
+    check(report is not None, "the report area is a text named Report")
+
+    def report_text():
+        text = report.queryText()
+        return text.getText(0, text.characterCount)
+
+    check(report_text() == report_of(0), "the report area reads as the zero word's report")
+    check(report.getState().contains(pyatspi.STATE_FOCUSED), "the report area has the focus")
+
+    buttons = [node for node in descendants(frame)
+               if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node not in cells.values()]
+    hints = {button.name: button.description for button in buttons}
+    check(len(buttons) == 24, f"24 tool buttons ({len(buttons)})")
+    check(hints.get("\u03c6") == "Set Floating Point Value to 1.618..."
+          and hints.get("ROL") == "Rotate Integer Value Left by 1 Bit"
+          and hints.get("\u00f710") == "Modify Integer Value by \u00f710",
+          "tool buttons are described by their hints")
+    check(not any(button.getState().contains(pyatspi.STATE_FOCUSABLE) for button in buttons),
+          "no tool button takes the focus")
+
+    swatch = find(frame, pyatspi.ROLE_LABEL, "Color")
+    check(swatch is not None and swatch.description == "#000000",
+          "the swatch is described by its colour, #000000 at start")
+
+    undo = find(frame, pyatspi.ROLE_MENU_ITEM, prefix="Undo")
+    redo = find(frame, pyatspi.ROLE_MENU_ITEM, prefix="Redo")
+    check(undo is not None and redo is not None, "Edit has Undo and Redo")
+
+    def enabled(item):
+        return item.getState().contains(pyatspi.STATE_ENABLED)
+
+    check(not enabled(undo) and not enabled(redo), "Undo and Redo are disabled at start")
+
+    # ---- driving it: three changes, then Undo three times -------------------
+    xdotool("key", "shift+alt+p")
+    check(wait_for(lambda: word() == PI), "Shift+Alt+P sets pi")
+    check(wait_for(lambda: enabled(undo)), "Undo is enabled after a change")
+    check(wait_for(lambda: swatch.description == "#490FDB"), "the swatch follows the word")
+    xdotool("key", "Up")
+    check(wait_for(lambda: word() == PI + 1), "Up adds 1")
+    cell_31 = cells[31].queryAction()
+    check(cell_31.nActions > 0, "a cell offers an action")
+    cell_31.doAction(0)
+    check(wait_for(lambda: word() == (PI + 1) | 0x80000000), "the cell's action flips its bit")
+    check(wait_for(lambda: report_text() == report_of((PI + 1) | 0x80000000)),
+          "the report area follows the word")
+
+    xdotool("key", "ctrl+b")
+    dialog = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, "Toggle Bit"))
+    check(dialog is not None, "Ctrl+B opens Toggle Bit")
+    focus_window("Toggle Bit")
+    xdotool("type", "32")
+    xdotool("key", "Return")
+    number = wait_for(lambda: find(dialog, pyatspi.ROLE_TEXT, "Bit number"))
+    check(number is not None
+          and wait_for(lambda: number.description == "32 is out of range: a bit number is 0 to 31."),
+          "32 is refused in the dialog with its reason")
+    check(word() == (PI + 1) | 0x80000000, "a refused number changes nothing")
+    xdotool("key", "ctrl+a", "0", "Return")
+    check(wait_for(lambda: word() == (PI + 1) | 0x80000001), "Toggle Bit 0 flips bit 0")
+    focus_window(MAIN_TITLE)
+
+    for _ in range(3):
+        xdotool("key", "ctrl+z")
+    check(wait_for(lambda: word() == PI), "Ctrl+Z three times brings the word back")
+    check(wait_for(lambda: report_text() == report_of(PI)), "and its report")
+    xdotool("key", "ctrl+z")
+    check(wait_for(lambda: word() == 0), "Ctrl+Z undoes up to the start of the run")
+    check(wait_for(lambda: not enabled(undo) and enabled(redo)),
+          "then Undo is disabled and Redo enabled")
+    xdotool("key", "ctrl+y")
+    check(wait_for(lambda: word() == PI), "Ctrl+Y redoes")
+    xdotool("key", "ctrl+shift+z")
+    check(wait_for(lambda: word() == PI + 1), "Ctrl+Shift+Z redoes")
+
+    # ---- the About box -----------------------------------------------------
+    xdotool("key", "F1")
+    about = wait_for(lambda: find(app, pyatspi.ROLE_DIALOG, ABOUT_TITLE))
+    check(about is not None, "F1 opens the About box, named by its caption")
+    if about is not None:
+        help_text = find(about, pyatspi.ROLE_TEXT)
+        text = help_text.queryText() if help_text else None
+        check(help_text is not None and help_text.name == "Help text"
+              and "32-bit" in text.getText(0, text.characterCount),
+              "its help text is named and readable")
+        check(find(about, pyatspi.ROLE_PUSH_BUTTON, "OK") is not None, "its button reads OK")
+        pictures = [node.name for node in descendants(about) if node.getRole() == pyatspi.ROLE_IMAGE]
+        check(len(pictures) == 2 and all(name.startswith("Picture: ") for name in pictures),
+              f"its two pictures are named ({pictures})")
+        focus_window(ABOUT_TITLE)
+        xdotool("key", "Return")
+finally:
+    program.terminate()
+    program.wait(timeout=10)
+
+print(f"{failures} failure(s)")
+sys.exit(1 if failures else 0)
