@@ -15,7 +15,8 @@ run_packages=(
 )
 # Tests and benchmarks: GoogleTest, Google Benchmark, a private X server with
 # a window manager and the tools that drive and read it, hyperfine; emscripten
-# and Chromium for the browser page (Node.js and npm too, unless one is installed).
+# and Chromium for the browser page (Node.js and npm too, unless one is installed);
+# AT-SPI, its Python bindings and a D-Bus session bus for the screen-reader test.
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox xclip imagemagick hyperfine
