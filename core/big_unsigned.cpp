@@ -1,0 +1,156 @@
+#include "core/big_unsigned.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace vantrel {
+
+Big_Unsigned::Big_Unsigned(std::uint64_t value) {
+    while (value != 0) {
+        limbs_.push_back(static_cast<std::uint32_t>(value));
+        value >>= 32;
+    }
+}
+
+void Big_Unsigned::Trim() {
+    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+}
+
+int Big_Unsigned::Bit_Length() const {
+    if (limbs_.empty()) return 0;
+    return static_cast<int>(limbs_.size() - 1) * 32 + 32 - std::countl_zero(limbs_.back());
+}
+
+std::uint64_t Big_Unsigned::Low_Bits() const {
+    std::uint64_t value = limbs_.empty() ? 0 : limbs_[0];
+    if (limbs_.size() > 1) value |= static_cast<std::uint64_t>(limbs_[1]) << 32;
+    return value;
+}
+
+Big_Unsigned& Big_Unsigned::Multiply_Small(std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : limbs_) {
+        const std::uint64_t product = static_cast<std::uint64_t>(limb) * factor + carry;
+        limb = static_cast<std::uint32_t>(product);
+        carry = product >> 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    Trim();
+    return *this;
+}
+
+Big_Unsigned& Big_Unsigned::Add_Small(std::uint32_t addend) {
+    std::uint64_t carry = addend;
+    for (std::size_t i = 0; carry != 0; ++i) {
+        if (i == limbs_.size()) limbs_.push_back(0);
+        const std::uint64_t sum = static_cast<std::uint64_t>(limbs_[i]) + carry;
+        limbs_[i] = static_cast<std::uint32_t>(sum);
+        carry = sum >> 32;
+    }
+    return *this;
+}
+
+Big_Unsigned& Big_Unsigned::Multiply_Power_Of_Five(int n) {
+    for (; n >= 13; n -= 13) Multiply_Small(1220703125u);  // 5^13
+    std::uint32_t rest = 1;
+    for (; n > 0; --n) rest *= 5;
+    return Multiply_Small(rest);
+}
+
+Big_Unsigned& Big_Unsigned::Multiply_Power_Of_Ten(int n) {
+    Multiply_Power_Of_Five(n);
+    return Shift_Left(n);
+}
+
+Big_Unsigned& Big_Unsigned::Shift_Left(int bits) {
+    if (limbs_.empty() || bits == 0) return *this;
+    const int whole = bits / 32;
+    const int part = bits % 32;
+    if (part != 0) {
+        std::uint32_t carry = 0;
+        for (std::uint32_t& limb : limbs_) {
+            const std::uint32_t next = limb >> (32 - part);
+            limb = (limb << part) | carry;
+            carry = next;
+        }
+        if (carry != 0) limbs_.push_back(carry);
+    }
+    limbs_.insert(limbs_.begin(), static_cast<std::size_t>(whole), 0u);
+    return *this;
+}
+
+Big_Unsigned& Big_Unsigned::Add(const Big_Unsigned& other) {
+    if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        const std::uint64_t sum =
+            limbs_[i] + carry + (i < other.limbs_.size() ? other.limbs_[i] : 0u);
+        limbs_[i] = static_cast<std::uint32_t>(sum);
+        carry = sum >> 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    return *this;
+}
+
+Big_Unsigned& Big_Unsigned::Subtract(const Big_Unsigned& other) {
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        std::int64_t difference = static_cast<std::int64_t>(limbs_[i]) - borrow -
+                                  (i < other.limbs_.size() ? other.limbs_[i] : 0u);
+        borrow = difference < 0 ? 1 : 0;
+        if (difference < 0) difference += std::int64_t{1} << 32;
+        limbs_[i] = static_cast<std::uint32_t>(difference);
+    }
+    Trim();
+    return *this;
+}
+
+std::uint32_t Big_Unsigned::Divide_Small(std::uint32_t divisor) {
+    std::uint64_t remainder = 0;
+    for (std::size_t i = limbs_.size(); i-- > 0;) {
+        const std::uint64_t current = (remainder << 32) | limbs_[i];
+        limbs_[i] = static_cast<std::uint32_t>(current / divisor);
+        remainder = current % divisor;
+    }
+    Trim();
+    return static_cast<std::uint32_t>(remainder);
+}
+
+std::string Big_Unsigned::Decimal() const {
+    if (limbs_.empty()) return "0";
+    Big_Unsigned rest = *this;
+    std::string reversed;
+    while (!rest.Is_Zero()) {
+        std::uint32_t chunk = rest.Divide_Small(1000000000u);
+        for (int i = 0; i < 9; ++i) {
+            reversed += static_cast<char>('0' + chunk % 10);
+            chunk /= 10;
+        }
+    }
+    while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
+    return {reversed.rbegin(), reversed.rend()};
+}
+
+std::strong_ordering operator<=>(const Big_Unsigned& a, const Big_Unsigned& b) {
+    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
+    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+        if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
+    }
+    return std::strong_ordering::equal;
+}
+
+std::uint64_t Divide_Into(Big_Unsigned& numerator, const Big_Unsigned& denominator) {
+    const int spread = numerator.Bit_Length() - denominator.Bit_Length();
+    std::uint64_t quotient = 0;
+    for (int shift = std::min(spread, 63); shift >= 0; --shift) {
+        Big_Unsigned step = denominator;
+        step.Shift_Left(shift);
+        if (numerator >= step) {
+            numerator.Subtract(step);
+            quotient |= std::uint64_t{1} << shift;
+        }
+    }
+    return quotient;
+}
+
+}  // namespace vantrel
