@@ -105,8 +105,8 @@ std::string Exact_Half_Text(std::uint16_t half) {
         return negative ? "-inf" : "inf";
     }
     if (field == 0) return Plain_Text(Dyadic_Decimal(negative, Big_Unsigned(fraction), -24));
-    return Plain_Text(Dyadic_Decimal(negative, Big_Unsigned(fraction | 0x400u),
-                                     static_cast<int>(field) - 25));
+    return Plain_Text(
+        Dyadic_Decimal(negative, Big_Unsigned(fraction | 0x400u), static_cast<int>(field) - 25));
 }
 
 }  // namespace vantrel

@@ -10,7 +10,8 @@ namespace {
 // digits (no leading zero) times 10^(exponent - digits + 1): exponent is that of the first digit.
 std::string Fixed_Text(const std::string& digits, int exponent) {
     const int count = static_cast<int>(digits.size());
-    if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (exponent < 0)
+        return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     if (exponent >= count - 1) {
         return digits + std::string(static_cast<std::size_t>(exponent - count + 1), '0');
     }
@@ -41,7 +42,8 @@ std::string Increment(std::string digits) {
 
 bool Reads_Back(bool negative, const std::string& digits, int exponent, std::uint32_t word) {
     Big_Unsigned significand;
-    for (const char c : digits) significand.Multiply_Small(10).Add_Small(static_cast<std::uint32_t>(c - '0'));
+    for (const char c : digits)
+        significand.Multiply_Small(10).Add_Small(static_cast<std::uint32_t>(c - '0'));
     const int count = static_cast<int>(digits.size());
     return Round_Decimal_To_Single(negative, significand, exponent - count + 1).word == word;
 }
@@ -73,8 +75,7 @@ std::string Shortest_Decimal(std::uint32_t word) {
         // The rest after `count` digits against one half of a unit of the last digit kept.
         const std::string rest = all.substr(count);
         const std::string half = "5" + std::string(rest.size() - 1, '0');
-        const bool up_is_nearer =
-            rest > half || (rest == half && (down.back() - '0') % 2 != 0);
+        const bool up_is_nearer = rest > half || (rest == half && (down.back() - '0') % 2 != 0);
         const std::string& first = up_is_nearer ? up : down;
         const int first_exponent = up_is_nearer ? up_exponent : exponent;
         const std::string& second = up_is_nearer ? down : up;

@@ -73,8 +73,8 @@ Rounded_Single Round_To_Single(bool negative, const Big_Unsigned& numerator,
         result.word = sign | static_cast<std::uint32_t>(significand);  // a denormal or zero
     } else {
         const auto exponent_field = static_cast<std::uint32_t>(scale - kMin_Scale + 1);
-        result.word = sign | (exponent_field << 23) |
-                      static_cast<std::uint32_t>(significand - kHidden_Bit);
+        result.word =
+            sign | (exponent_field << 23) | static_cast<std::uint32_t>(significand - kHidden_Bit);
     }
     return result;
 }

@@ -49,7 +49,8 @@ bool Is_Digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A signed decimal exponent after 'e' or 'p'; nullopt when malformed. Saturates far beyond the limit.
+// A signed decimal exponent after 'e' or 'p'; nullopt when malformed. Saturates far beyond the
+// limit.
 std::optional<long> Parse_Exponent(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
@@ -79,7 +80,8 @@ Typed_Value Parse_Decimal_Real(bool negative, std::string_view text) {
     if (Equals_Ignoring_Case(text, "inf") || Equals_Ignoring_Case(text, "infinity")) {
         return Success(kForm, negative ? 0xFF800000u : 0x7F800000u);
     }
-    if (Equals_Ignoring_Case(text, "nan")) return Success(kForm, negative ? 0xFFC00000u : 0x7FC00000u);
+    if (Equals_Ignoring_Case(text, "nan"))
+        return Success(kForm, negative ? 0xFFC00000u : 0x7FC00000u);
 
     Big_Unsigned significand;
     long exponent = 0;  // of the last digit read
@@ -206,8 +208,11 @@ Typed_Value Parse_Integer(bool negative, std::string_view digits) {
 // One UTF-8 character from the front of text; nullopt when malformed.
 std::optional<char32_t> Next_Utf8(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                               : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    int length = lead < 0x80             ? 1
+                 : (lead & 0xE0) == 0xC0 ? 2
+                 : (lead & 0xF0) == 0xE0 ? 3
+                 : (lead & 0xF8) == 0xF0 ? 4
+                                         : 0;
     if (length == 0 || static_cast<int>(text.size()) < length) return std::nullopt;
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (int i = 1; i < length; ++i) {
@@ -289,10 +294,10 @@ Typed_Value Parse_Typed_Value(std::string_view text) {
         return Parse_Binary_Word(body.substr(2));
     }
     if (Only_Decimal_Digits(body)) return Parse_Integer(negative, body);
-    const bool looks_decimal = !body.empty() && (Is_Digit(body[0]) || body[0] == '.' ||
-                                                 Equals_Ignoring_Case(body, "inf") ||
-                                                 Equals_Ignoring_Case(body, "infinity") ||
-                                                 Equals_Ignoring_Case(body, "nan"));
+    const bool looks_decimal =
+        !body.empty() &&
+        (Is_Digit(body[0]) || body[0] == '.' || Equals_Ignoring_Case(body, "inf") ||
+         Equals_Ignoring_Case(body, "infinity") || Equals_Ignoring_Case(body, "nan"));
     if (looks_decimal) return Parse_Decimal_Real(negative, body);
     return unknown;
 }
@@ -330,15 +335,15 @@ std::string Relative_Text(Scaled_Decimal a, Scaled_Decimal b) {
         b.digits.Multiply_Power_Of_Ten(a.fraction_digits - b.fraction_digits);
     }
     // q = floor(a * 10^s / b) has four or five digits.
-    const int s = 4 - (static_cast<int>(Digit_Count(a.digits)) -
-                       static_cast<int>(Digit_Count(b.digits)));
+    const int s =
+        4 - (static_cast<int>(Digit_Count(a.digits)) - static_cast<int>(Digit_Count(b.digits)));
     if (s >= 0) {
         a.digits.Multiply_Power_Of_Ten(s);
     } else {
         b.digits.Multiply_Power_Of_Ten(-s);
     }
     std::uint64_t q = Divide_Into(a.digits, b.digits);
-    int exponent = -s;  // ratio = q * 10^exponent
+    int exponent = -s;                  // ratio = q * 10^exponent
     bool sticky = !a.digits.Is_Zero();  // the remainder of the division
     while (q >= 10000) {
         sticky = sticky || q % 10 != 0;
@@ -355,7 +360,7 @@ std::string Relative_Text(Scaled_Decimal a, Scaled_Decimal b) {
         ++exponent;
     }
     const std::string digits = std::to_string(q);  // three digits
-    exponent += 2;                                  // d.dd
+    exponent += 2;                                 // d.dd
     std::string text = digits.substr(0, 1) + "." + digits.substr(1);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();

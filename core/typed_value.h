@@ -38,8 +38,8 @@ Typed_Value Parse_Typed_Value(std::string_view text);
 struct Rounding_Error {
     std::string absolute;  // exact, plain decimal; "0" when exact
     std::string relative;  // |absolute| / |typed|, three significant digits ("1.49e-8")
-    std::string ulps;      // absolute in units of the ULP at the stored value, signed, to 3 decimals
-    int direction = 0;     // +1: stored above typed, -1 below, 0 exact
+    std::string ulps;   // absolute in units of the ULP at the stored value, signed, to 3 decimals
+    int direction = 0;  // +1: stored above typed, -1 below, 0 exact
 };
 
 // Empty when the value has no rounding to report (not a finite decimal or hex float).

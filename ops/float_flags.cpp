@@ -41,7 +41,8 @@ Rounded_Single Add_One(const Single_Parts& x, bool subtract) {
     Big_Unsigned one(1);
     one.Shift_Left(-low);
     const bool one_negative = subtract;
-    if (x.negative == one_negative) return Round_To_Single(x.negative, m.Add(one), Big_Unsigned(1), low);
+    if (x.negative == one_negative)
+        return Round_To_Single(x.negative, m.Add(one), Big_Unsigned(1), low);
     if (m >= one) return Round_To_Single(x.negative, m.Subtract(one), Big_Unsigned(1), low);
     return Round_To_Single(one_negative, one.Subtract(m), Big_Unsigned(1), low);
 }
@@ -52,7 +53,8 @@ Rounded_Single Exact_Rounding(std::string_view name, const Single_Parts& x) {
     const Big_Unsigned one(1);
     if (name == "fadd1") return Add_One(x, false);
     if (name == "fsub1") return Add_One(x, true);
-    if (name == "fmul10") return Round_To_Single(x.negative, Big_Unsigned(x.significand * 10ull), one, x.exponent);
+    if (name == "fmul10")
+        return Round_To_Single(x.negative, Big_Unsigned(x.significand * 10ull), one, x.exponent);
     if (name == "fdiv10") return Round_To_Single(x.negative, m, Big_Unsigned(5), x.exponent - 1);
     if (name == "fmul2") return Round_To_Single(x.negative, m, one, x.exponent + 1);
     if (name == "fdiv2") return Round_To_Single(x.negative, m, one, x.exponent - 1);
@@ -130,8 +132,8 @@ Command_Trace Run_Traced(const Command& command, Bit_Strip& strip) {
 
 std::vector<std::string_view> Flag_Names(unsigned flags) {
     static constexpr std::pair<unsigned, std::string_view> kNames[] = {
-        {kFlag_Invalid, "invalid"},     {kFlag_Divide_By_Zero, "divide_by_zero"},
-        {kFlag_Overflow, "overflow"},   {kFlag_Underflow, "underflow"},
+        {kFlag_Invalid, "invalid"},   {kFlag_Divide_By_Zero, "divide_by_zero"},
+        {kFlag_Overflow, "overflow"}, {kFlag_Underflow, "underflow"},
         {kFlag_Inexact, "inexact"},
     };
     std::vector<std::string_view> names;

@@ -11,6 +11,7 @@ set -euo pipefail
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev
+  nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core
 )
 # Tests and benchmarks: GoogleTest, Google Benchmark, a private X server with

@@ -130,9 +130,19 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
         return arg.starts_with(name) && (arg.size() == name.size() || arg[name.size()] == '=');
     };
 
+    // With --value, "-1" and "-0.5" are values, not options.
+    bool typed_values = false;
+    for (int index = 1; index < argc && std::string_view(argv[index]) != "--"; ++index) {
+        typed_values = typed_values || std::string_view(argv[index]) == "--value";
+    }
+    auto is_negative_value = [&](std::string_view arg) {
+        return typed_values && arg.size() > 1 && arg[0] == '-' && arg[1] != '-';
+    };
+
     for (int index = 1; index < argc; ++index) {
         const std::string_view arg = argv[index];
-        if (options_ended || arg.empty() || arg[0] != '-' || arg == "-") {
+        if (options_ended || arg.empty() || arg[0] != '-' || arg == "-" ||
+            (is_negative_value(arg) && arg != "-h")) {
             options.words.push_back({arg, index});
         } else if (arg == "--") {
             options_ended = true;
@@ -141,6 +151,12 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
             return result;
         } else if (arg == "--raw") {
             options.raw = true;
+        } else if (arg == "--value") {
+            options.value = true;
+        } else if (arg == "--details") {
+            options.details = true;
+        } else if (arg == "--json") {
+            options.json = true;
         } else if (is_option(arg, "--separator")) {
             const auto value = option_value(arg, "--separator", index);
             if (!value) return result;
@@ -163,6 +179,9 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
             result.error = Usage_Error("unknown option " + Quote_Token(arg));
             return result;
         }
+    }
+    if (options.json && options.raw) {
+        result.error = Usage_Error("--json and --raw cannot be used together");
     }
     return result;
 }

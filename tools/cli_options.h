@@ -1,6 +1,7 @@
 // The command line of vantrel-report, checked whole before any word is read:
 //
 //   vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
+//                  [--value] [--details] [--json]
 //
 // Options may stand anywhere before "--"; a repeated --apply adds its
 // commands after the earlier ones, a repeated --separator replaces.
@@ -25,6 +26,9 @@ struct Cli_Options {
     bool raw = false;
     std::optional<char> separator;  // a Windows-1252 byte
     std::vector<const Command*> commands;
+    bool value = false;                // WORDs are typed values: "0.1", "-1", "0x1p-3", "'AB'"
+    bool details = false;              // the details lines after each UTF-8 report
+    bool json = false;                 // one JSON object a line instead of the report text
     std::vector<Word_Argument> words;  // empty: read standard input
 };
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kIntroduction =
     R"(Usage: vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
+       vantrel-report [--value] [--details] [--json] ... [WORD ...]
 
 Writes the report of each 32-bit WORD, line for line as the desktop program
 shows it: binary, unsigned and signed integer, hexadecimal, HTML colour, bytes,
@@ -35,6 +36,23 @@ Options:
   --apply CMDS     Run the comma-separated commands CMDS, in order, on each
                    word before its report is written, as the program's
                    buttons do. --apply may be repeated; its lists are joined.
+  --value          Each WORD (or line) is a typed value instead of a hex word:
+                   a decimal real (0.1, -2.5e-3, inf, nan: the nearest
+                   single, ties to even), an integer (-2147483648 to
+                   4294967295, two's complement), a hex word (0x3DCCCCCD), a
+                   binary word (0b101), a hex float (0x1.99999ap-4) or 1 to 4
+                   Windows-1252 characters in single quotes ('AB' is
+                   0x00004142). Negative values may stand as arguments.
+  --details        After each UTF-8 report, the exact decimal value, the
+                   shortest decimal, the neighbours and ULP, the halves as
+                   binary16 and bfloat16, the bytes in memory, C literals and
+                   the last float command of --apply with its IEEE flags.
+                   Never with --raw.
+  --json           One JSON object a line for each word: word, report, exact,
+                   shortest, next_up, next_down, ulp, half_high, half_low,
+                   bfloat16, bytes_in_memory; with --value also typed and
+                   rounding_error (stored minus typed, exactly); with --apply
+                   also commands (name, failed, word, flags). Not with --raw.
   -h, --help       Show this text and stop.
   --               End of options: every later argument is a WORD.
 

@@ -6,6 +6,8 @@
 
 #include "core/number_texts.h"
 #include "core/windows1252.h"
+#include "core/word_details.h"
+#include "tools/word_json.h"
 #include "tools/word_parser.h"
 
 namespace vantrel::tool {
@@ -34,6 +36,19 @@ Word_Reporter::Word_Reporter(Output_Buffer& out, std::span<const Command* const>
     : out_(out), commands_(commands), raw_(raw), separator_(separator) {}
 
 void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
+    if (extra_.typed_values) {
+        typed_ = Trim_Blanks(token);
+        typed_value_ = Parse_Typed_Value(typed_);
+        if (!typed_value_.ok) {
+            Report_Bad_Word(token, place, "is not a value (" + typed_value_.error + ")");
+            return;
+        }
+        strip_.Set_Integer(typed_value_.word);
+        Run_Commands(place);
+        Append_Report();
+        out_.Flush_If_Full();
+        return;
+    }
     const std::optional<std::uint32_t> word = Parse_Word(token);
     if (!word) {
         Report_Bad_Word(token, place,
@@ -64,8 +79,10 @@ void Word_Reporter::Report_Bad_Word(std::string_view token, Input_Place place,
 }
 
 void Word_Reporter::Run_Commands(Input_Place place) {
+    traces_.clear();
     for (const Command* command : commands_) {
-        if (command->run(strip_)) continue;
+        traces_.push_back(Run_Traced(*command, strip_));
+        if (!traces_.back().failed) continue;
         saw_failed_command_ = true;
         // A failed command leaves the word as it was: the strip still holds the word before it.
         std::string message = "vantrel-report: ";
@@ -86,6 +103,18 @@ void Word_Reporter::Run_Commands(Input_Place place) {
 void Word_Reporter::Append_Report() {
     Build_Report(strip_, report_, separator_);
     std::string& text = out_.Text();
+    if (extra_.json) {
+        Json_Word word;
+        word.word = strip_.Get_Integer();
+        word.report = &report_;
+        if (extra_.typed_values) {
+            word.typed = typed_;
+            word.typed_value = &typed_value_;
+        }
+        if (!commands_.empty()) word.commands = &traces_;
+        Append_Json_Line(text, word);
+        return;
+    }
     if (raw_) {
         Append_Report_Text(text, report_);
         return;
@@ -94,7 +123,26 @@ void Word_Reporter::Append_Report() {
         Append_Utf8_From_Windows1252(text, report_.Line(i));
         text += '\n';
     }
+    if (extra_.details) Append_Details();
     text += '\n';
+}
+
+void Word_Reporter::Append_Details() {
+    std::string& text = out_.Text();
+    for (const std::string& line : Details_Lines(Details_Of(strip_.Get_Integer()))) {
+        text += line;
+        text += '\n';
+    }
+    // The last float command of --apply, as the window's details show it.
+    for (auto trace = traces_.rbegin(); trace != traces_.rend(); ++trace) {
+        const Command_Kind kind = trace->command->kind;
+        if (kind != Command_Kind::Float_Operation && kind != Command_Kind::Float_Preset) continue;
+        std::string line;
+        Add_Line(line, "Last Float Command", Trace_Text(*trace));
+        text += line;
+        text += '\n';
+        break;
+    }
 }
 
 }  // namespace vantrel::tool

@@ -7,10 +7,13 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/caption_store.h"
 #include "core/report.h"
+#include "core/typed_value.h"
 #include "ops/command_table.h"
+#include "ops/float_flags.h"
 #include "tools/output_buffer.h"
 
 namespace vantrel::tool {
@@ -19,6 +22,13 @@ namespace vantrel::tool {
 struct Input_Place {
     std::string_view kind;
     long number;
+};
+
+// What the report of each word comes with, beyond the report itself.
+struct Extra_Output {
+    bool typed_values = false;  // tokens are typed values, not hex words
+    bool details = false;       // details lines after each UTF-8 report
+    bool json = false;          // a JSON line in place of the report text
 };
 
 class Word_Reporter {
@@ -30,6 +40,8 @@ class Word_Reporter {
     // A line too long to hold a word; prefix is its beginning, for the message.
     void Report_Too_Long_Line(std::string_view prefix, Input_Place place);
 
+    void Set_Extra_Output(const Extra_Output& extra) { extra_ = extra; }
+
     bool Saw_Bad_Word() const { return saw_bad_word_; }
     bool Saw_Failed_Command() const { return saw_failed_command_; }
 
@@ -37,6 +49,7 @@ class Word_Reporter {
     void Report_Bad_Word(std::string_view token, Input_Place place, std::string_view why);
     void Run_Commands(Input_Place place);
     void Append_Report();
+    void Append_Details();
 
     Output_Buffer& out_;
     std::span<const Command* const> commands_;
@@ -45,6 +58,10 @@ class Word_Reporter {
     Array_Caption_Store cells_;
     Bit_Strip strip_{cells_};
     Report report_;
+    Extra_Output extra_;
+    std::vector<Command_Trace> traces_;  // of the current word
+    std::string_view typed_;             // the current token, trimmed
+    Typed_Value typed_value_;
     bool saw_bad_word_ = false;
     bool saw_failed_command_ = false;
 };

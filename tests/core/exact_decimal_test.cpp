@@ -108,8 +108,9 @@ TEST(Exact_Decimal, HalvesAsBinary16) {
     EXPECT_EQ(Exact_Half_Text(0x7E00), "nan");
     for (std::uint32_t half = 0; half < 0x7C00; half += 37) {
         const std::uint32_t field = half >> 10, fraction = half & 0x3FF;
-        const std::string reference = field == 0 ? Reference_Decimal(fraction, -24)
-                                                 : Reference_Decimal(fraction | 0x400, int(field) - 25);
+        const std::string reference = field == 0
+                                          ? Reference_Decimal(fraction, -24)
+                                          : Reference_Decimal(fraction | 0x400, int(field) - 25);
         ASSERT_EQ(Exact_Half_Text(static_cast<std::uint16_t>(half)), reference) << half;
     }
 }

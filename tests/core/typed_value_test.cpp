@@ -30,16 +30,16 @@ TEST(Typed_Value, ReadsEveryFormToItsWord) {
         {"+1.0E+0", 0x3F800000},
         {"-0.0", 0x80000000},
         {"0.0", 0x00000000},
-        {"16777217.0", 0x4B800000},  // halfway, down to even
-        {"16777219.0", 0x4B800002},  // halfway, up to even
-        {"0.0999999977648258209228515625", 0x3DCCCCCC},   // midpoint of 0.1's neighbours: even
-        {"0.0999999977648258209228515626", 0x3DCCCCCD},   // just above it
+        {"16777217.0", 0x4B800000},                      // halfway, down to even
+        {"16777219.0", 0x4B800002},                      // halfway, up to even
+        {"0.0999999977648258209228515625", 0x3DCCCCCC},  // midpoint of 0.1's neighbours: even
+        {"0.0999999977648258209228515626", 0x3DCCCCCD},  // just above it
         {"340282356779733661637539395458142568447.9", 0x7F7FFFFF},  // just below the threshold
         {"3.4028235e38", 0x7F7FFFFF},
         {"1.401298464324817e-45", 0x00000001},  // the smallest denormal
         {"7.00649232162408535461864791644958065640130970938257885878534141944895541342930300743319"
          "094181060791015625e-46",
-         0x00000000},  // exactly half of it: ties to even, zero
+         0x00000000},                            // exactly half of it: ties to even, zero
         {"7.0064923216240854e-46", 0x00000001},  // a hair above half
         {"-1e-50", 0x80000000},                  // too small for a denormal: signed zero
         {"1e-10000", 0x00000000},
@@ -63,9 +63,9 @@ TEST(Typed_Value, ReadsEveryFormToItsWord) {
         // hex floats
         {"0x1.99999ap-4", 0x3DCCCCCD},
         {"-0x1p-149", 0x80000001},
-        {"0x1p-150", 0x00000000},         // halfway to the smallest denormal: even
-        {"0x1.000001p0", 0x3F800000},     // halfway: even
-        {"0x1.000003p0", 0x3F800002},     // halfway: even, up
+        {"0x1p-150", 0x00000000},      // halfway to the smallest denormal: even
+        {"0x1.000001p0", 0x3F800000},  // halfway: even
+        {"0x1.000003p0", 0x3F800002},  // halfway: even, up
         {"0x1.fffffep127", 0x7F7FFFFF},
         {"0x1.fffffefp127", 0x7F7FFFFF},  // just below the threshold
         {"0x.8p1", 0x3F800000},

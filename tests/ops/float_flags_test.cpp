@@ -186,8 +186,8 @@ unsigned Hardware_Flags(const char* name, std::uint32_t word, std::uint32_t& res
 
 TEST(Float_Flags, RationalCommandsAgreeWithTheProcessor) {
     std::mt19937 random(3);
-    for (const char* name : {"fadd1", "fsub1", "fmul10", "fdiv10", "fmul2", "fdiv2", "fsquare",
-                             "finv", "fsqrt"}) {
+    for (const char* name :
+         {"fadd1", "fsub1", "fmul10", "fdiv10", "fmul2", "fdiv2", "fsquare", "finv", "fsqrt"}) {
         for (int i = 0; i < 4000; ++i) {
             std::uint32_t word = random();
             if (i % 4 == 0) word &= 0x80FFFFFFu;  // denormals and the smallest normals

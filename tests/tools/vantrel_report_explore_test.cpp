@@ -1,0 +1,123 @@
+// vantrel-report's --value, --details and --json, through the built binary.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Output {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the tool through the shell in the C locale; `arguments` are shell words.
+Output Run_Report(const std::string& arguments, const std::string& input = "") {
+    const std::string command = "printf -- '" + input + "' | LC_ALL=C '" VANTREL_REPORT_PATH "' " +
+                                arguments + " 2>/dev/null";
+    Output result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, got);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<nlohmann::json> Json_Lines(const std::string& text) {
+    std::vector<nlohmann::json> objects;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        objects.push_back(nlohmann::json::parse(line));
+    return objects;
+}
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) keys.push_back(item.key());
+    return keys;
+}
+
+TEST(Vantrel_Report_Value, TypedValuesGiveTheirWordsAndBadOnesExitTwo) {
+    const Output run = Run_Report("--value -- 0.1 -1 \"'AB'\" 0b101 0x1p-3 -0.0 1e39 \"'A\"");
+    EXPECT_EQ(run.status, 2);  // 1e39 and the unclosed quote
+    for (const char* hex :
+         {"3DCCCCCD", "FFFFFFFF", "00004142", "00000005", "3E000000", "80000000"}) {
+        EXPECT_NE(run.out.find(std::string("Hexadecimal ------------ ") + hex), std::string::npos)
+            << hex;
+    }
+    // Negative values stand as arguments without "--"; standard input lines work alike.
+    EXPECT_EQ(Run_Report("--value -2.5").status, 0);
+    const Output lines = Run_Report("--value", "-0.5\\n12\\n");
+    EXPECT_EQ(lines.status, 0);
+    EXPECT_NE(lines.out.find("Hexadecimal ------------ BF000000"), std::string::npos);
+    EXPECT_NE(lines.out.find("Hexadecimal ------------ 0000000C"), std::string::npos);
+}
+
+TEST(Vantrel_Report_Details, FollowEachUtf8ReportButNeverRaw) {
+    const Output run = Run_Report("--details --apply fmul10 3DCCCCCD");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Exponent (of 2) -------- 127(biased) - 127(bias) = 0(true exponent)\n"
+                           "Exact Value ------------ 1\n"),
+              std::string::npos);
+    EXPECT_NE(
+        run.out.find("C Literals ------------- 0x3F800000u  0x1p+0f  1.0f\n"
+                     "Last Float Command ----- fmul10 3DCCCCCD -> 3F800000  flags: inexact\n\n"),
+        std::string::npos);
+    EXPECT_EQ(Run_Report("--details --raw 3DCCCCCD").out, Run_Report("--raw 3DCCCCCD").out);
+}
+
+TEST(Vantrel_Report_Json, OneObjectAWordWithExactlyTheListedKeys) {
+    const Output run = Run_Report("--json 3DCCCCCD 7FC00000 7F800000");
+    ASSERT_EQ(run.status, 0);
+    const std::vector<nlohmann::json> objects = Json_Lines(run.out);
+    ASSERT_EQ(objects.size(), 3u);
+    const nlohmann::ordered_json first =
+        nlohmann::ordered_json::parse(run.out.substr(0, run.out.find('\n')));
+    EXPECT_EQ(Keys(first), (std::vector<std::string>{"word", "report", "exact", "shortest",
+                                                     "next_up", "next_down", "ulp", "half_high",
+                                                     "half_low", "bfloat16", "bytes_in_memory"}));
+    EXPECT_EQ(first["exact"], "0.100000001490116119384765625");
+    EXPECT_EQ(first["shortest"], "0.1");
+    EXPECT_EQ(first["next_up"], "3DCCCCCE");
+    EXPECT_EQ(first["ulp"], "0.000000007450580596923828125");
+    EXPECT_EQ(first["bytes_in_memory"], "CD CC CC 3D");
+    EXPECT_EQ(first["report"].size(), 11u);
+    EXPECT_EQ(first["report"][9],
+              "Binary Scientific ------ +1.10011001100110011001101\u00D72^(-4)");
+    EXPECT_TRUE(objects[1]["next_up"].is_null());
+    EXPECT_TRUE(objects[1]["ulp"].is_null());
+    EXPECT_EQ(objects[1]["exact"], "nan");
+    EXPECT_EQ(objects[2]["next_up"], "7F800000");  // up from +inf stays +inf
+    EXPECT_TRUE(objects[2]["ulp"].is_null());
+}
+
+TEST(Vantrel_Report_Json, TypedValuesAndCommandTraces) {
+    const Output run = Run_Report("--json --value --apply fdiv2,finv,iadd1 -- 0.1 1e-45 0");
+    EXPECT_EQ(run.status, 1);  // 1/0 fails
+    const std::vector<nlohmann::json> objects = Json_Lines(run.out);
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]["typed"], "0.1");
+    EXPECT_EQ(objects[0]["rounding_error"], "0.000000001490116119384765625");
+    EXPECT_EQ(
+        objects[0]["commands"][0],
+        nlohmann::json::parse(R"({"name":"fdiv2","failed":false,"word":"3D4CCCCD","flags":[]})"));
+    EXPECT_EQ(objects[1]["commands"][0]["flags"],
+              nlohmann::json::parse(R"(["underflow","inexact"])"));
+    EXPECT_EQ(objects[2]["typed"], "0");
+    EXPECT_EQ(objects[2]["rounding_error"], "0");
+    EXPECT_EQ(objects[2]["commands"][1],
+              nlohmann::json::parse(
+                  R"({"name":"finv","failed":true,"word":"00000000","flags":["divide_by_zero"]})"));
+    EXPECT_EQ(objects[2]["commands"][2]["flags"], nlohmann::json::array());  // integer command
+    EXPECT_EQ(objects[2]["word"], "00000001");
+    EXPECT_EQ(Run_Report("--json --raw 0").status, 2);
+}
+
+}  // namespace

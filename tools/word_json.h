@@ -1,0 +1,33 @@
+// One word as one line of JSON (JSON Lines), for scripts:
+//
+//   {"word":"3DCCCCCD","report":[...],"exact":"0.100000001490116119384765625",
+//    "shortest":"0.1","next_up":"3DCCCCCE","next_down":"3DCCCCCC","ulp":"0.0000000074...",
+//    "half_high":"1.44921875","half_low":"-19.203125","bfloat16":"0.099609375",
+//    "bytes_in_memory":"CD CC CC 3D"}
+//
+// With --value it adds "typed" and "rounding_error", with --apply "commands".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/report.h"
+#include "core/typed_value.h"
+#include "ops/float_flags.h"
+
+namespace vantrel::tool {
+
+struct Json_Word {
+    std::uint32_t word = 0;
+    const Report* report = nullptr;
+    std::optional<std::string_view> typed;  // --value: the text as typed
+    const Typed_Value* typed_value = nullptr;
+    const std::vector<Command_Trace>* commands = nullptr;  // --apply
+};
+
+// The object and its "\n".
+void Append_Json_Line(std::string& out, const Json_Word& word);
+
+}  // namespace vantrel::tool
