@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/worked_reports.h"
+
 namespace vantrel {
 namespace {
 
@@ -35,20 +37,7 @@ std::string Value(const std::vector<std::string>& lines, std::string_view captio
 }
 
 TEST(Report, WorkedExampleTen) {
-    const std::vector<std::string> expected = {
-        "Binary Value ----------- 01000001001000000000000000000000",
-        "Unsigned Integer ------- 1092616192",
-        "Signed Integer --------- 1092616192",
-        "Hexadecimal ------------ 41200000",
-        "HTML Color ------------- \"#200000\"",
-        "Red-Green-Blue --------- I:65 R:32 G:0 B:0",
-        "RGB Brightness --------- 10",
-        "ASCII Characters ------- \"A\"     \" \"     NUL     NUL    ",
-        "Single Precision ------- +10",
-        "Binary Scientific ------ +1.01\xD7"
-        "2^(3)",
-        "Exponent (of 2) -------- 130(biased) - 127(bias) = 3(true exponent)",
-    };
+    const std::vector<std::string>& expected = test_support::kTen_Report_Lines;
     EXPECT_EQ(Lines_Of(0x41200000), expected);
     const Swatch swatch = Swatch_Of(0x41200000);
     EXPECT_EQ(swatch.red, 32);
@@ -58,25 +47,12 @@ TEST(Report, WorkedExampleTen) {
 }
 
 TEST(Report, WorkedExampleZeroAndItsFileBytes) {
-    const std::vector<std::string> expected = {
-        "Binary Value ----------- 00000000000000000000000000000000",
-        "Unsigned Integer ------- 0",
-        "Signed Integer --------- 0",
-        "Hexadecimal ------------ 00000000",
-        "HTML Color ------------- \"#000000\"",
-        "Red-Green-Blue --------- I:0 R:0 G:0 B:0",
-        "RGB Brightness --------- 0",
-        "ASCII Characters ------- NUL     NUL     NUL     NUL    ",
-        "Single Precision ------- +Zero",
-        "Binary Scientific ------ +0.0",
-    };
+    const std::vector<std::string>& expected = test_support::kZero_Report_Lines;
     EXPECT_EQ(Lines_Of(0), expected);
 
     Array_Caption_Store cells;
     const Report report = Build_Report(Bit_Strip(cells));
-    std::string file;
-    for (const std::string& line : expected) file += line + "\r\n";
-    EXPECT_EQ(Report_Text(report), file);
+    EXPECT_EQ(Report_Text(report), test_support::Report_File_Bytes(expected));
 }
 
 TEST(Report, SingleLinesPerClass) {

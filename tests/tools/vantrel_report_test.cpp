@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/worked_reports.h"
+
 extern char** environ;
 
 namespace {
@@ -103,33 +105,8 @@ Run_Result Run_Tool(const std::vector<std::string>& args, const std::string& inp
 // Report lines in Windows-1252 (0xD7 is the multiplication sign, 0x80 the euro sign).
 using Lines = std::vector<std::string>;
 
-const Lines kZero = {
-    "Binary Value ----------- 00000000000000000000000000000000",
-    "Unsigned Integer ------- 0",
-    "Signed Integer --------- 0",
-    "Hexadecimal ------------ 00000000",
-    "HTML Color ------------- \"#000000\"",
-    "Red-Green-Blue --------- I:0 R:0 G:0 B:0",
-    "RGB Brightness --------- 0",
-    "ASCII Characters ------- NUL     NUL     NUL     NUL    ",
-    "Single Precision ------- +Zero",
-    "Binary Scientific ------ +0.0",
-};
-
-const Lines kTen = {
-    "Binary Value ----------- 01000001001000000000000000000000",
-    "Unsigned Integer ------- 1092616192",
-    "Signed Integer --------- 1092616192",
-    "Hexadecimal ------------ 41200000",
-    "HTML Color ------------- \"#200000\"",
-    "Red-Green-Blue --------- I:65 R:32 G:0 B:0",
-    "RGB Brightness --------- 10",
-    "ASCII Characters ------- \"A\"     \" \"     NUL     NUL    ",
-    "Single Precision ------- +10",
-    "Binary Scientific ------ +1.01\xD7"
-    "2^(3)",
-    "Exponent (of 2) -------- 130(biased) - 127(bias) = 3(true exponent)",
-};
+const Lines& kZero = vantrel::test_support::kZero_Report_Lines;
+const Lines& kTen = vantrel::test_support::kTen_Report_Lines;
 
 const Lines kOne = {
     "Binary Value ----------- 00111111100000000000000000000000",

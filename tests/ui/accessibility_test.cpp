@@ -30,7 +30,7 @@ QString All_Text(QAccessibleInterface* accessible) {
     return text == nullptr ? QString() : text->text(0, text->characterCount());
 }
 
-using Accessibility = Window_Test;
+using Accessibility = Main_Window;
 
 TEST_F(Accessibility, EachCellIsNamedByItsBitValuedByItsCaptionAndDescribedByItsField) {
     Set_Word(0xC0000001);  // sign, top exponent bit and lowest fraction bit set

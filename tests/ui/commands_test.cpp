@@ -14,14 +14,14 @@
 namespace vantrel::ui {
 namespace {
 
-using Commands_Test = Window_Test;
+using Commands = Main_Window;
 
 QString Hex_Line(std::uint32_t word) {
     return QStringLiteral("Hexadecimal ------------ ") +
            QString::number(word, 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
-TEST_F(Commands_Test, ClickingACellTogglesThatBitAndRefreshesTheReport) {
+TEST_F(Commands, ClickingACellTogglesThatBitAndRefreshesTheReport) {
     QTest::mouseClick(Window().Bit_Row().Cells()[31], Qt::LeftButton);
     EXPECT_EQ(Window().Bit_Row().Cells()[31]->text(), QStringLiteral("1"));
     EXPECT_EQ(Word(), 0x80000000u);
@@ -36,7 +36,7 @@ TEST_F(Commands_Test, ClickingACellTogglesThatBitAndRefreshesTheReport) {
     EXPECT_EQ(Report_Lines()[3], Hex_Line(1));
 }
 
-TEST_F(Commands_Test, RefreshPutsTheCaretAtTheStartAndScrollsToTheTop) {
+TEST_F(Commands, RefreshPutsTheCaretAtTheStartAndScrollsToTheTop) {
     QPlainTextEdit* memo = Window().Memo1();
     memo->selectAll();
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
@@ -58,7 +58,7 @@ void PrintTo(const Command_Case& c, std::ostream* out) {
     *out << (*c.button != '\0' ? c.button : c.menu_item);
 }
 
-class Command_Through_Button_And_Menu : public Window_Test,
+class Command_Through_Button_And_Menu : public Main_Window,
                                         public testing::WithParamInterface<Command_Case> {};
 
 TEST_P(Command_Through_Button_And_Menu, GivesTheWordOfTheOperation) {
@@ -107,7 +107,7 @@ std::optional<std::uint32_t> Table_Result(Command_Id command, std::uint32_t befo
     return strip.Get_Integer();
 }
 
-TEST_F(Commands_Test, EveryButtonAndMenuItemRunsTheCommandItsRowNames) {
+TEST_F(Commands, EveryButtonAndMenuItemRunsTheCommandItsRowNames) {
     // A normal float and an integer with bits in every byte suit every command.
     constexpr std::uint32_t kStart = 0x40490FDB;
     for (const Tool_Button_Row& row : Tool_Button_Rows()) {
@@ -126,25 +126,26 @@ TEST_F(Commands_Test, EveryButtonAndMenuItemRunsTheCommandItsRowNames) {
     }
 }
 
-TEST_F(Commands_Test, FailingFloatCommandExplainsInAPlainBoxAndChangesNothing) {
+TEST_F(Commands, FailingFloatCommandExplainsInAPlainBoxAndChangesNothing) {
     Set_Word(0);
     const QString report_before = Report();
     bool box_seen = false;
-    Close_Next_Message_Box([&](QMessageBox& box) {
+    When_Modal_Opens<QMessageBox>([&](QMessageBox* box) {
         box_seen = true;
-        EXPECT_EQ(box.windowTitle(), QStringLiteral("Dr. Orsk's Vantrel"));
-        EXPECT_EQ(box.text(), QStringLiteral("ERROR\n\n"
-                                             "Cannot invert in Floating Point\n"
-                                             "Number was probably zero, Infinite or NaN\n\n"
-                                             "Current value not changed."));
-        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
-        ASSERT_EQ(box.buttons().size(), 1);
-        EXPECT_EQ(box.standardButton(box.buttons()[0]), QMessageBox::Ok);
-        EXPECT_TRUE(box.isModal());
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Dr. Orsk's Vantrel"));
+        EXPECT_EQ(box->text(), QStringLiteral("ERROR\n\n"
+                                              "Cannot invert in Floating Point\n"
+                                              "Number was probably zero, Infinite or NaN\n\n"
+                                              "Current value not changed."));
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->buttons().size(), 1);
+        EXPECT_EQ(box->standardButton(box->buttons().value(0)), QMessageBox::Ok);
+        EXPECT_TRUE(box->isModal());
         // While the box is open the window takes no commands.
         Press(Qt::Key_Up);
         Press(Qt::Key_7);
         EXPECT_EQ(Word(), 0u);
+        box->accept();
     });
     Window().Menu_Item("Invert_Float")->trigger();
     EXPECT_TRUE(box_seen);
@@ -152,10 +153,13 @@ TEST_F(Commands_Test, FailingFloatCommandExplainsInAPlainBoxAndChangesNothing) {
     EXPECT_EQ(Report(), report_before);
 }
 
-TEST_F(Commands_Test, FailingFloatButtonLeavesTheLargestSingleAsItWas) {
+TEST_F(Commands, FailingFloatButtonLeavesTheLargestSingleAsItWas) {
     Set_Word(0x7F7FFFFF);
     QString text;
-    Close_Next_Message_Box([&](QMessageBox& box) { text = box.text(); });
+    When_Modal_Opens<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        box->accept();
+    });
     Window().Tool_Button("SpeedButton_Float_Times10")->click();
     EXPECT_TRUE(
         text.startsWith(QStringLiteral("ERROR\n\nCannot multiply by 10.0 in Floating Point\n")))
@@ -170,9 +174,11 @@ TEST_F(Commands_Test, FailingFloatButtonLeavesTheLargestSingleAsItWas) {
 namespace vantrel::ui {
 namespace {
 
+using Regional_Settings = Main_Window;
+
 // The separator is read again when the regional settings change; the report
 // on screen waits for the next refresh.
-TEST_F(Window_Test, LocaleChangeReadsTheSeparatorAgainForTheNextRefresh) {
+TEST_F(Regional_Settings, LocaleChangeReadsTheSeparatorAgainForTheNextRefresh) {
     Set_Word(0x3FA00000);  // 1.25
     Set_Decimal_Separator(',');
     Window().Update_All();

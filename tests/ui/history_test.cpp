@@ -18,16 +18,7 @@ namespace {
 
 // Runs `act` on the Toggle Bit dialog as soon as it is the open modal window.
 void When_Toggle_Bit_Opens(std::function<void(Toggle_Bit_Dialog&)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* dialog = qobject_cast<Toggle_Bit_Dialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(*dialog);
-    });
-    poll->start();
+    When_Modal_Opens<Toggle_Bit_Dialog>([act](Toggle_Bit_Dialog* dialog) { act(*dialog); });
 }
 
 // Types `text` into the dialog and presses OK; closes it with Cancel if it
@@ -41,7 +32,7 @@ QString Answer(Toggle_Bit_Dialog& dialog, const QString& text) {
     return reason;
 }
 
-class History_Test : public Window_Test {
+class History : public Main_Window {
   protected:
     // One user action:
     //   "key Ctrl+Z"      a key through the window system (shortcuts and all)
@@ -65,7 +56,10 @@ class History_Test : public Window_Test {
             Window().Menu_Item(argument)->trigger();
         } else if (verb == "failing") {
             bool box_shown = false;
-            Close_Next_Message_Box([&](QMessageBox&) { box_shown = true; });
+            When_Modal_Opens<QMessageBox>([&](QMessageBox* box) {
+                box_shown = true;
+                box->accept();
+            });
             Window().Menu_Item(argument)->trigger();
             EXPECT_TRUE(box_shown);
             Take_Focus_Back();
@@ -99,7 +93,7 @@ struct Step {
     bool can_redo;
 };
 
-TEST_F(History_Test, SequencesOfChangesUndosAndRedosLeaveTheExpectedWordAfterEachStep) {
+TEST_F(History, SequencesOfChangesUndosAndRedosLeaveTheExpectedWordAfterEachStep) {
     const Step kSteps[] = {
         {"key Ctrl+Z", 0x00000000, false, false},  // nothing to undo: inert
         {"key Ctrl+Y", 0x00000000, false, false},
@@ -148,7 +142,7 @@ TEST_F(History_Test, SequencesOfChangesUndosAndRedosLeaveTheExpectedWordAfterEac
     }
 }
 
-TEST_F(History_Test, MenuItemsShowTheirKeysAndStayInTheirMenus) {
+TEST_F(History, MenuItemsShowTheirKeysAndStayInTheirMenus) {
     EXPECT_EQ(Window().Menu_Item("Undo1")->text(), QStringLiteral("&Undo\tCtrl+Z"));
     EXPECT_EQ(Window().Menu_Item("Redo1")->text(), QStringLiteral("&Redo\tCtrl+Y"));
     EXPECT_EQ(Window().Menu_Item("Redo1")->shortcuts(),
@@ -164,7 +158,7 @@ TEST_F(History_Test, MenuItemsShowTheirKeysAndStayInTheirMenus) {
                     .contains(Window().Menu_Item("ToggleBit1")));
 }
 
-TEST_F(History_Test, CtrlBRefusesEmptyAndOutOfRangeNumbersInTheDialogAndFlipsAGoodOne) {
+TEST_F(History, CtrlBRefusesEmptyAndOutOfRangeNumbersInTheDialogAndFlipsAGoodOne) {
     Set_Word(0x00000F00);
     QStringList reasons;
     bool still_open_after_refusals = false;

@@ -21,7 +21,7 @@ void PrintTo(const Key_Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-class Keyboard_Map : public Window_Test, public testing::WithParamInterface<Key_Case> {};
+class Keyboard_Map : public Main_Window, public testing::WithParamInterface<Key_Case> {};
 
 TEST_P(Keyboard_Map, KeyLeavesTheWordItsCommandGives) {
     const Key_Case& c = GetParam();
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Key_Case{"Alt7", Qt::Key_7, kAlt, 12, 12},
                     Key_Case{"ShiftUp", Qt::Key_Up, Qt::ShiftModifier, 5, 5}));
 
-using Keyboard = Window_Test;
+using Keyboard = Main_Window;
 
 TEST_F(Keyboard, DigitsTypedAfterSetToZeroEnterTheNumber) {
     Set_Word(0xDEADBEEF);

@@ -10,7 +10,7 @@
 namespace vantrel::ui {
 namespace {
 
-using Menus = Window_Test;
+using Menus = Main_Window;
 
 QStringList Visible_Captions(const QList<QAction*>& actions) {
     QStringList captions;

@@ -10,7 +10,7 @@
 namespace vantrel::ui {
 namespace {
 
-using Start_Up = Window_Test;
+using Start_Up = Main_Window;
 
 TEST_F(Start_Up, AllCellsReadZeroOnGrayBit31LeftmostAndTheReportShowsTheZeroWord) {
     const auto& cells = Window().Bit_Row().Cells();
@@ -25,18 +25,8 @@ TEST_F(Start_Up, AllCellsReadZeroOnGrayBit31LeftmostAndTheReportShowsTheZeroWord
         const int expected_left = n == 31 ? 2 : cells[n + 1]->x() + cells[n + 1]->width();
         EXPECT_EQ(cells[n]->x(), expected_left);
     }
-    EXPECT_EQ(Report_Lines(), (QStringList{
-                                  "Binary Value ----------- 00000000000000000000000000000000",
-                                  "Unsigned Integer ------- 0",
-                                  "Signed Integer --------- 0",
-                                  "Hexadecimal ------------ 00000000",
-                                  "HTML Color ------------- \"#000000\"",
-                                  "Red-Green-Blue --------- I:0 R:0 G:0 B:0",
-                                  "RGB Brightness --------- 0",
-                                  "ASCII Characters ------- NUL     NUL     NUL     NUL    ",
-                                  "Single Precision ------- +Zero",
-                                  "Binary Scientific ------ +0.0",
-                              }));
+    EXPECT_EQ(Report_Lines(), Shown_Lines(test_support::kZero_Report_Lines));
+
     const QPalette swatch = Window().Panel_Colors()->palette();
     EXPECT_EQ(swatch.color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(swatch.color(QPalette::WindowText), QColor(Qt::white));
@@ -47,6 +37,7 @@ TEST_F(Start_Up, ReportAreaHoldsTheFocusAndNothingElseCanTakeIt) {
     EXPECT_EQ(QApplication::focusWidget(), Window().Memo1());
     for (QWidget* child : Window().findChildren<QWidget*>()) {
         if (child == Window().Memo1() || Window().Memo1()->isAncestorOf(child)) continue;
+        if (child->window() != &Window()) continue;  // the About box is a window of its own
         SCOPED_TRACE(child->objectName().toStdString());
         EXPECT_EQ(child->focusPolicy(), Qt::NoFocus);
     }

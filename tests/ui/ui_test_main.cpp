@@ -5,8 +5,20 @@
 #include <QApplication>
 
 #include "core/decimal_separator.h"
+#include "modal_box.h"
 #include "ops/float_model.h"
 #include "ui/fonts.h"
+
+namespace {
+
+// A poller still waiting when its test ends would answer a box of a later test.
+class Stop_Modal_Pollers : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        qDeleteAll(vantrel::ui::Modal_Pollers().children());
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,5 +27,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     vantrel::ui::Install_Font_Substitutes();
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new Stop_Modal_Pollers);
     return RUN_ALL_TESTS();
 }

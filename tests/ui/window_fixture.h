@@ -1,5 +1,6 @@
-// A freshly shown, active main window per test, with helpers to read and set
-// the word, read the report and press keys the way the window system does.
+// A freshly shown, active main window per test, with its About box, and
+// helpers to read and set the word, read the report and press keys the way
+// the window system does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,15 +12,19 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "core/bit_strip.h"
+#include "modal_box.h"
+#include "tests/support/worked_reports.h"
+#include "ui/about_box.h"
 #include "ui/bit_cell_row.h"
 #include "ui/main_window.h"
+#include "ui/windows1252_qstring.h"
 
 // Readable failure messages for texts of the window.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -28,16 +33,25 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace vantrel::ui {
 
-class Window_Test : public testing::Test {
+// Report lines of the core (Windows-1252) as the report area shows them.
+inline QStringList Shown_Lines(const std::vector<std::string>& lines) {
+    QStringList shown;
+    for (const std::string& line : lines) shown << From_Windows1252(line);
+    return shown;
+}
+
+class Main_Window : public testing::Test {
   protected:
     void SetUp() override {
         window_ = std::make_unique<TForm_Main_Vantrel>();
+        window_->Set_Form_About(new TForm_About(window_.get()));
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
     void TearDown() override { window_.reset(); }
 
     TForm_Main_Vantrel& Window() { return *window_; }
+    QPlainTextEdit& Memo() { return *window_->Memo1(); }
 
     std::uint32_t Word() { return Bit_Strip(window_->Bit_Row()).Get_Integer(); }
     // Sets the word as a command would: captions first, then the refresh.
@@ -57,21 +71,5 @@ class Window_Test : public testing::Test {
 
     std::unique_ptr<TForm_Main_Vantrel> window_;
 };
-
-// Runs `inspect` on the next modal message box as soon as it is open, then
-// presses its OK button.
-inline void Close_Next_Message_Box(std::function<void(QMessageBox&)> inspect) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        inspect(*box);
-        box->accept();
-    });
-    poll->start();
-}
 
 }  // namespace vantrel::ui

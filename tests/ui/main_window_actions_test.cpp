@@ -1,6 +1,5 @@
-// The main window's File, Edit, Options and Help commands, run the way the
-// user runs them (menu items, shortcut keys, the real save dialog), on real
-// widgets.
+// The window actions of the File, Edit and Help menus, run the way the user
+// runs them (menu items, shortcut keys, the real save dialog), on real widgets.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -23,41 +22,18 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/bit_strip.h"
-#include "modal_helpers.h"
-#include "ui/about_box.h"
-#include "ui/bit_cell_row.h"
-#include "ui/main_window.h"
+#include "window_fixture.h"
 
 namespace vantrel::ui {
 namespace {
 
-using testing::When_Modal_Opens;
-
-class Main_Window : public ::testing::Test {
+// A main window and an empty folder to save into.
+class Saving : public Main_Window {
   protected:
     void SetUp() override {
-        window_.Set_Form_About(new TForm_About(&window_));
-        window_.show();
-        QApplication::processEvents();
+        Main_Window::SetUp();
         ASSERT_TRUE(dir_.isValid());
         ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
-    }
-
-    std::uint32_t Word() const {
-        Bit_Strip strip(window_.Bit_Row());
-        return strip.Get_Integer();
-    }
-    void Set_Word(std::uint32_t word) {
-        Bit_Strip(window_.Bit_Row()).Set_Integer(word);
-        window_.Update_All();
-    }
-    QPlainTextEdit& Memo() { return *window_.Memo1(); }
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(&Memo(), key, modifiers);
-    }
-    QColor Shown_Colour(int n) {
-        return window_.Bit_Row().Cells()[n]->grab().toImage().pixelColor(0, 0);
     }
 
     // Ctrl+S, then in the save dialog: type `name` into the file name field
@@ -74,113 +50,27 @@ class Main_Window : public ::testing::Test {
         Press(Qt::Key_S, Qt::ControlModifier);
     }
 
-    TForm_Main_Vantrel window_;
     QTemporaryDir dir_;
 };
+
+using Copying = Main_Window;
+using About = Main_Window;
 
 QByteArray Read_File(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// ---- colouring schemes ----------------------------------------------------
-
-struct Scheme_Case {
-    const char* item;
-    // Cell colours from bit 31 (left) to bit 0: Gray, Aqua, Blue, Lime, Red.
-    const char* cells;
-};
-
-void PrintTo(const Scheme_Case& c, std::ostream* os) {
-    *os << c.item;
-}
-
-QColor Colour_Of(char letter) {
-    switch (letter) {
-        case 'A':
-            return QColor(0, 255, 255);
-        case 'B':
-            return QColor(0, 0, 255);
-        case 'L':
-            return QColor(0, 255, 0);
-        case 'R':
-            return QColor(255, 0, 0);
-        default:
-            return QColor(128, 128, 128);
-    }
-}
-
-class Colour_Schemes : public Main_Window, public ::testing::WithParamInterface<Scheme_Case> {};
-
-TEST_F(Main_Window, StartsWithColorAsIntegerCheckedAndGrayCells) {
-    ASSERT_EQ(window_.Colour_Scheme_Items().size(), 5);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(window_.Colour_Scheme_Items()[i]->isCheckable());
-        EXPECT_EQ(window_.Colour_Scheme_Items()[i]->isChecked(), i == 0);
-    }
-    for (int n = 0; n < 32; ++n) EXPECT_EQ(Shown_Colour(n), QColor(128, 128, 128)) << n;
-}
-
-TEST_P(Colour_Schemes, TintTheCellsAloneAndKeepTheTintsThroughLaterCommands) {
-    const Scheme_Case& c = GetParam();
-    window_.Menu_Item("ColorasHexadecimal1")->trigger();  // some other scheme first
-    Set_Word(0x41200000);
-    QTextCursor selection = Memo().textCursor();
-    selection.setPosition(130);
-    selection.setPosition(75, QTextCursor::KeepAnchor);  // dragged leftwards
-    Memo().setTextCursor(selection);
-    const QString text_before = Memo().toPlainText();
-
-    window_.Menu_Item(c.item)->trigger();
-
-    for (QAction* item : window_.Colour_Scheme_Items()) {
-        EXPECT_EQ(item->isChecked(), item->objectName() == c.item)
-            << item->objectName().toStdString();
-    }
-    const auto expect_cells = [&](const char* when) {
-        for (int n = 0; n < 32; ++n) {
-            EXPECT_EQ(Shown_Colour(n), Colour_Of(c.cells[31 - n])) << "bit " << n << " " << when;
-        }
-    };
-    expect_cells("after choosing the scheme");
-    EXPECT_EQ(Word(), 0x41200000u);
-    EXPECT_EQ(Memo().toPlainText(), text_before);
-    EXPECT_EQ(Memo().textCursor().anchor(), 130);
-    EXPECT_EQ(Memo().textCursor().position(), 75);
-
-    Press(Qt::Key_Up);  // integer add 1
-    EXPECT_EQ(Word(), 0x41200001u);
-    expect_cells("after a later command");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Items, Colour_Schemes,
-    ::testing::Values(Scheme_Case{"ColorasInteger1", "GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGG"},
-                      Scheme_Case{"ColorasFloatingPoint1", "AGGGGGGGGAAAAAAAAAAAAAAAAAAAAAAA"},
-                      Scheme_Case{"ColorasBytes1", "GGGGGGGGAAAAAAAAGGGGGGGGAAAAAAAA"},
-                      Scheme_Case{"ColorasHexadecimal1", "GGGGAAAAGGGGAAAAGGGGAAAAGGGGAAAA"},
-                      Scheme_Case{"ColorasIRGB1", "GGGGGGGGRRRRRRRRLLLLLLLLBBBBBBBB"}),
-    [](const auto& info) { return std::string(info.param.item); });
-
 // ---- save -----------------------------------------------------------------
 
 // The zero word's report, each line ending in CR LF, the last one too.
-const QByteArray Zero_Word_File =
-    "Binary Value ----------- 00000000000000000000000000000000\r\n"
-    "Unsigned Integer ------- 0\r\n"
-    "Signed Integer --------- 0\r\n"
-    "Hexadecimal ------------ 00000000\r\n"
-    "HTML Color ------------- \"#000000\"\r\n"
-    "Red-Green-Blue --------- I:0 R:0 G:0 B:0\r\n"
-    "RGB Brightness --------- 0\r\n"
-    "ASCII Characters ------- NUL     NUL     NUL     NUL    \r\n"
-    "Single Precision ------- +Zero\r\n"
-    "Binary Scientific ------ +0.0\r\n";
+const QByteArray kZero_Word_File =
+    QByteArray::fromStdString(test_support::Report_File_Bytes(test_support::kZero_Report_Lines));
 
-TEST_F(Main_Window, SavesTheZeroWordByteForByteAndOffersThatFileNextTime) {
+TEST_F(Saving, SavesTheZeroWordByteForByteAndOffersThatFileNextTime) {
     const QString path = dir_.filePath("zero.txt");
     Save_As(path);
-    EXPECT_EQ(Read_File(path), Zero_Word_File);
+    EXPECT_EQ(Read_File(path), kZero_Word_File);
 
     // Next time the dialog proposes the same file; Esc cancels and writes nothing.
     QString proposed;
@@ -189,29 +79,27 @@ TEST_F(Main_Window, SavesTheZeroWordByteForByteAndOffersThatFileNextTime) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     Set_Word(0x12345678);
-    window_.Menu_Item("SaveAs1")->trigger();
+    window_->Menu_Item("SaveAs1")->trigger();
     EXPECT_EQ(proposed, path);
-    EXPECT_EQ(Read_File(path), Zero_Word_File);
+    EXPECT_EQ(Read_File(path), kZero_Word_File);
 }
 
-TEST_F(Main_Window, SavesTheReportInWindows1252) {
+TEST_F(Saving, SavesTheReportInWindows1252) {
     Set_Word(0x41200000);  // 10.0: "+1.01×2^(3)"
     Save_As("ten");
-    const QByteArray saved = Read_File(dir_.filePath("ten.txt"));
-    EXPECT_TRUE(
-        saved.contains("Binary Scientific ------ +1.01\xD7"
-                       "2^(3)\r\n"))
-        << saved.toStdString();
+    EXPECT_EQ(Read_File(dir_.filePath("ten.txt")),
+              QByteArray::fromStdString(
+                  test_support::Report_File_Bytes(test_support::kTen_Report_Lines)));
 }
 
-TEST_F(Main_Window, NameWithoutExtensionGetsTxt) {
+TEST_F(Saving, NameWithoutExtensionGetsTxt) {
     Save_As("report");
     EXPECT_TRUE(QFile::exists(dir_.filePath("report.txt")));
     EXPECT_FALSE(QFile::exists(dir_.filePath("report")));
-    EXPECT_EQ(Read_File(dir_.filePath("report.txt")), Zero_Word_File);
+    EXPECT_EQ(Read_File(dir_.filePath("report.txt")), kZero_Word_File);
 }
 
-TEST_F(Main_Window, FolderThatDoesNotExistIsRefusedInTheDialog) {
+TEST_F(Saving, FolderThatDoesNotExistIsRefusedInTheDialog) {
     const QString missing = dir_.filePath("missing");
     QString warning;
     bool dialog_stayed_open = false;
@@ -248,7 +136,7 @@ void PrintTo(const Failing_Save& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Failing_Saves : public Main_Window, public ::testing::WithParamInterface<Failing_Save> {};
+class Failing_Saves : public Saving, public testing::WithParamInterface<Failing_Save> {};
 
 rlimit saved_file_size_limit;
 int saved_euid = 0;
@@ -299,7 +187,7 @@ TEST_P(Failing_Saves, ShowTheErrorBoxAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, Failing_Saves,
-    ::testing::Values(
+    testing::Values(
         // A read-only file; root would write it anyway, so a run as root saves as "nobody".
         Failing_Save{"ReadOnlyTarget",
                      [](const QString& target) {
@@ -330,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- copy -----------------------------------------------------------------
 
-TEST_F(Main_Window, CtrlCWithNothingSelectedCopiesTheWholeReportAndLeavesTheCaret) {
+TEST_F(Copying, CtrlCWithNothingSelectedCopiesTheWholeReportAndLeavesTheCaret) {
     Set_Word(0x41200000);
     QTextCursor caret = Memo().textCursor();
     caret.setPosition(42);
@@ -350,7 +238,7 @@ TEST_F(Main_Window, CtrlCWithNothingSelectedCopiesTheWholeReportAndLeavesTheCare
     EXPECT_EQ(Word(), 0x41200000u);
 }
 
-TEST_F(Main_Window, CopiedWholeReportIsTheSavedFileInUnicode) {
+TEST_F(Saving, CopiedWholeReportIsTheSavedFileInUnicode) {
     Set_Word(0x7FC00000);
     Press(Qt::Key_C, Qt::ControlModifier);
     Save_As("nan");
@@ -369,7 +257,7 @@ void PrintTo(const Selection_Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Copy_Selection : public Main_Window, public ::testing::WithParamInterface<Selection_Case> {};
+class Copy_Selection : public Main_Window, public testing::WithParamInterface<Selection_Case> {};
 
 TEST_P(Copy_Selection, CopiesExactlyTheSelectedCharactersAndKeepsTheSelection) {
     const Selection_Case& c = GetParam();
@@ -379,7 +267,7 @@ TEST_P(Copy_Selection, CopiesExactlyTheSelectedCharactersAndKeepsTheSelection) {
     selection.setPosition(c.position, QTextCursor::KeepAnchor);
     Memo().setTextCursor(selection);
 
-    window_.Menu_Item("Copy1")->trigger();
+    window_->Menu_Item("Copy1")->trigger();
 
     const int start = std::min(c.anchor, c.position), end = std::max(c.anchor, c.position);
     QString expected = Memo().toPlainText().mid(start, end - start);
@@ -391,18 +279,18 @@ TEST_P(Copy_Selection, CopiesExactlyTheSelectedCharactersAndKeepsTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, Copy_Selection,
-                         ::testing::Values(Selection_Case{"PartOfOneLine", 25, 57},
-                                           Selection_Case{"AcrossLineBreaks", 50, 120},
-                                           Selection_Case{"DraggedLeftwards", 120, 50}),
+                         testing::Values(Selection_Case{"PartOfOneLine", 25, 57},
+                                         Selection_Case{"AcrossLineBreaks", 50, 120},
+                                         Selection_Case{"DraggedLeftwards", 120, 50}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- About ----------------------------------------------------------------
 
-TEST_F(Main_Window, F1OpensTheAboutBoxModallyAndEnterClosesIt) {
+TEST_F(About, F1OpensTheAboutBoxModallyAndEnterClosesIt) {
     bool modal = false, ok_focused = false;
     std::uint32_t word_while_open = 0;
     When_Modal_Opens<TForm_About>([&](TForm_About* about) {
-        modal = about->isModal() && about == window_.Form_About();
+        modal = about->isModal() && about == window_->Form_About();
         ok_focused = QApplication::focusWidget() == about->BitBtn1;
         // The main window takes no commands meanwhile.
         QTest::keyClick(about, Qt::Key_5);
@@ -414,7 +302,7 @@ TEST_F(Main_Window, F1OpensTheAboutBoxModallyAndEnterClosesIt) {
     EXPECT_TRUE(modal);
     EXPECT_TRUE(ok_focused);
     EXPECT_EQ(word_while_open, 0u);
-    EXPECT_FALSE(window_.Form_About()->isVisible());
+    EXPECT_FALSE(window_->Form_About()->isVisible());
 }
 
 }  // namespace

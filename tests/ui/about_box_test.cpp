@@ -10,13 +10,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "modal_helpers.h"
+#include "modal_box.h"
 #include "ui/about_pictures.h"
 
 namespace vantrel::ui {
 namespace {
-
-using testing::When_Modal_Opens;
 
 TEST(About_Box, HasItsFixedLayoutAndCaption) {
     TForm_About about;
