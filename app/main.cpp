@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/decimal_separator.h"
-#include "ops/float_model.h"
+#include "core/float_settings.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"

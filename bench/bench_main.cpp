@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "ops/float_model.h"
+#include "core/float_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "bench/spread_words.h"
 #include "core/caption_store.h"
 #include "ops/command_table.h"
-#include "ops/float_model.h"
+#include "core/float_settings.h"
 
 namespace {
 

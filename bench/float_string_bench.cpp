@@ -7,6 +7,9 @@
 
 #include "bench/spread_words.h"
 #include "core/float_string.h"
+#if defined(VANTREL_BENCH_X87)
+#include "tests/x87_reference/x87_float_string.h"
+#endif
 
 namespace {
 
@@ -22,12 +25,29 @@ void BM_Float_String(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         text.clear();
-        vantrel::Append_Float_String(text, static_cast<long double>(singles[i]), '.');
+        vantrel::Append_Float_String(text, singles[i], '.');
         benchmark::DoNotOptimize(text.data());
         i = (i + 1) & 0xFFFF;
     }
 }
 BENCHMARK(BM_Float_String);
+
+#if defined(VANTREL_BENCH_X87)
+// The x87 version the integer steps replaced: the reference of the speed goal.
+void BM_Float_String_X87(benchmark::State& state) {
+    const std::vector<float>& singles = Singles();
+    std::string text;
+    text.reserve(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        text.clear();
+        vantrel::x87::Append_Float_String(text, static_cast<long double>(singles[i]), '.');
+        benchmark::DoNotOptimize(text.data());
+        i = (i + 1) & 0xFFFF;
+    }
+}
+BENCHMARK(BM_Float_String_X87);
+#endif
 
 void BM_Snprintf_Lg15(benchmark::State& state) {
     const std::vector<float>& singles = Singles();

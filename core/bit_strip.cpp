@@ -1,6 +1,6 @@
 #include "core/bit_strip.h"
 
-#include <bit>
+#include "core/float_bits.h"
 
 namespace vantrel {
 
@@ -22,15 +22,11 @@ std::uint32_t Bit_Strip::Get_Integer() const {
 }
 
 void Bit_Strip::Set_Float(float value) {
-    Set_Integer(std::bit_cast<std::uint32_t>(value));
+    Set_Integer(Bits_Of_Single(value));
 }
 
-long double Bit_Strip::Get_Float() const {
-    // The volatile single forces a real x87 load (flds), which is exact for every
-    // class and signals FE_INVALID for a signalling NaN.
-    volatile float single = std::bit_cast<float>(Get_Integer());
-    volatile long double widened = single;
-    return widened;
+float Bit_Strip::Get_Float() const {
+    return Single_Of_Bits(Get_Integer());
 }
 
 bool Bit_Strip::Bit_Is_One(std::int32_t n) const {

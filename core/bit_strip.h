@@ -2,7 +2,7 @@
 //
 //   Set_Integer(0x80000001)  -> cells 31 and 0 show "1", the rest "0"
 //   Get_Integer()            -> bit n is 1 exactly when caption n is "1"
-//   Get_Float() on 0x00000001 -> 2^-149, exactly, as long double
+//   Get_Float() on 0x00000001 -> 2^-149, the single with the word's bits
 //
 // Bit_Strip holds only a reference to the store: never a copy of the word.
 #pragma once
@@ -28,9 +28,8 @@ class Bit_Strip {
     std::uint32_t Get_Integer() const;
     // Stores the single's bit pattern as it is: no arithmetic, every NaN payload kept.
     void Set_Float(float value);
-    // The single widened to x87 extended. Widening a signalling NaN raises
-    // FE_INVALID (and quiets it), which the float commands read as a failure.
-    long double Get_Float() const;
+    // The single with the word's bit pattern, every NaN payload kept.
+    float Get_Float() const;
     // Whether cell n shows "1"; false for any n outside 0..31.
     bool Bit_Is_One(std::int32_t n) const;
     // A click on cell n: "0" becomes "1", anything else becomes "0".

@@ -1,67 +1,97 @@
 #include "core/float_string.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "core/decimal_separator.h"
+#include "core/float_bits.h"
 
 namespace vantrel {
 
-namespace {
+constexpr Extended kPowers_Of_Ten_Fine[32] = {
+    {0x8000000000000000, 0, false},  {0xA000000000000000, 3, false},
+    {0xC800000000000000, 6, false},  {0xFA00000000000000, 9, false},
+    {0x9C40000000000000, 13, false}, {0xC350000000000000, 16, false},
+    {0xF424000000000000, 19, false}, {0x9896800000000000, 23, false},
+    {0xBEBC200000000000, 26, false}, {0xEE6B280000000000, 29, false},
+    {0x9502F90000000000, 33, false}, {0xBA43B74000000000, 36, false},
+    {0xE8D4A51000000000, 39, false}, {0x9184E72A00000000, 43, false},
+    {0xB5E620F480000000, 46, false}, {0xE35FA931A0000000, 49, false},
+    {0x8E1BC9BF04000000, 53, false}, {0xB1A2BC2EC5000000, 56, false},
+    {0xDE0B6B3A76400000, 59, false}, {0x8AC7230489E80000, 63, false},
+    {0xAD78EBC5AC620000, 66, false}, {0xD8D726B7177A8000, 69, false},
+    {0x878678326EAC9000, 73, false}, {0xA968163F0A57B400, 76, false},
+    {0xD3C21BCECCEDA100, 79, false}, {0x84595161401484A0, 83, false},
+    {0xA56FA5B99019A5C8, 86, false}, {0xCECB8F27F4200F3A, 89, false},
+    {0x813F3978F8940984, 93, false}, {0xA18F07D736B90BE5, 96, false},
+    {0xC9F2C9CD04674EDF, 99, false}, {0xFC6F7C4045812296, 102, false},
+};
+constexpr Extended kPowers_Of_Ten_Middle[16] = {
+    {0x8000000000000000, 0, false},    {0x9DC5ADA82B70B59E, 106, false},
+    {0xC2781F49FFCFA6D5, 212, false},  {0xEFB3AB16C59B14A3, 318, false},
+    {0x93BA47C980E98CE0, 425, false},  {0xB616A12B7FE617AA, 531, false},
+    {0xE070F78D3927556B, 637, false},  {0x8A5296FFE33CC930, 744, false},
+    {0xAA7EEBFB9DF9DE8E, 850, false},  {0xD226FC195C6A2F8C, 956, false},
+    {0x81842F29F2CCE376, 1063, false}, {0x9FA42700DB900AD2, 1169, false},
+    {0xC4C5E310AEF8AA17, 1275, false}, {0xF28A9C07E9B09C59, 1381, false},
+    {0x957A4AE1EBF7F3D4, 1488, false}, {0xB83ED8DC0795A262, 1594, false},
+};
+constexpr Extended kPowers_Of_Ten_Coarse[10] = {
+    {0x8000000000000000, 0, false},     {0xE319A0AEA60E91C7, 1700, false},
+    {0xC976758681750C17, 3401, false},  {0xB2B8353B3993A7E4, 5102, false},
+    {0x9E8B3B5DC53D5DE5, 6803, false},  {0x8CA554C020A1F0A6, 8504, false},
+    {0xF9895D25D88B5A8B, 10204, false}, {0xDD5DC8A2BF27F3F8, 11905, false},
+    {0xC46052028A20979B, 13606, false}, {0xAE3511626ED559F0, 15307, false},
+};
 
-// Nearest extended values to 10^k, k = 0..31 (exact up to 10^27).
-constexpr long double kFine[32] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
-                                   1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
-                                   1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L,
-                                   1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-// Entry j holds 10^(32j), j = 1..15.
-constexpr long double kMiddle[16] = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
-                                     1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
-                                     1e384L, 1e416L, 1e448L, 1e480L};
-// Entry j holds 10^(512j), j = 1..9.
-constexpr long double kCoarse[10] = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-                                     1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+namespace {
 
 constexpr char kDigit_Pairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-struct Extended_Bits {
-    std::uint64_t significand;
-    std::uint16_t sign_exponent;
-};
-
-Extended_Bits Bits_Of(long double value) {
-    Extended_Bits bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-// Inlined into Float_To_Decimal: for a single this is one or two rounded steps.
-inline long double Scale(long double x, int n) {
+Extended Scale(Extended x, int n) {
     if (n == 0) return x;
     const bool up = n > 0;
     unsigned k = up ? static_cast<unsigned>(n) : 0u - static_cast<unsigned>(n);
-    auto apply = [&](long double factor) { x = up ? x * factor : x / factor; };
-    apply(kFine[k % 32]);  // also when k % 32 == 0: a step by 1
+    auto apply = [&](const Extended& factor) { x = up ? Multiply(x, factor) : Divide(x, factor); };
+    apply(kPowers_Of_Ten_Fine[k % 32]);  // also when k % 32 == 0: a step by 1
     unsigned m = k / 32;
-    if (m % 16 != 0) apply(kMiddle[m % 16]);
+    if (m % 16 != 0) apply(kPowers_Of_Ten_Middle[m % 16]);
     for (unsigned coarse = m / 16; coarse != 0;) {
         const unsigned step = coarse > 9 ? 9 : coarse;
-        apply(kCoarse[step]);
+        apply(kPowers_Of_Ten_Coarse[step]);
         coarse -= step;
     }
     return x;
 }
 
-// The integer held by an extended value that is a whole number in [2^63 / 2^7, 2^63),
-// read from its bits: a conversion instruction would switch the x87 rounding mode twice.
-std::uint64_t Whole_Number_Of(long double whole) {
-    const Extended_Bits bits = Bits_Of(whole);
-    const int exponent = (bits.sign_exponent & 0x7FFF) - 16383;
-    return bits.significand >> (63 - exponent);
+// Scale for the n of a single, -21 to 62, inlined: one step, or two from 32 on.
+inline Extended Scale_Single(const Extended& x, int n) {
+    if (n > 0 && n < 32) return Multiply(x, kPowers_Of_Ten_Fine[n]);
+    if (n < 0 && n > -32) return Divide(x, kPowers_Of_Ten_Fine[-n]);
+    return Scale(x, n);
 }
+
+constexpr std::uint64_t kPowers_Of_Ten_Whole[19] = {1,
+                                                    10,
+                                                    100,
+                                                    1'000,
+                                                    10'000,
+                                                    100'000,
+                                                    1'000'000,
+                                                    10'000'000,
+                                                    100'000'000,
+                                                    1'000'000'000,
+                                                    10'000'000'000,
+                                                    100'000'000'000,
+                                                    1'000'000'000'000,
+                                                    10'000'000'000'000,
+                                                    100'000'000'000'000,
+                                                    1'000'000'000'000'000,
+                                                    10'000'000'000'000'000,
+                                                    100'000'000'000'000'000,
+                                                    1'000'000'000'000'000'000};
 
 void Write_Two_Digits(char* out, unsigned v) {
     std::memcpy(out, kDigit_Pairs + 2 * v, 2);
@@ -100,88 +130,84 @@ struct Decimal_Digits {
     char digits[32] = {};
 };
 
-// x: the magnitude, finite and non-zero; e: its binary exponent, 2^e <= x < 2^(e+1).
-// The caller has e from the bits it already read: every trip from the x87
-// registers to the integer ones costs a store and a reload.
-Decimal_Digits Decimal_Of(long double x, int e, int precision) {
-    // floor(e * log10(2)) + 1, with 19728/65536 just below log10(2).
-    int E = ((e * 19728) >> 16) + 1;
+// x: non-zero, its sign ignored.
+Decimal_Digits Decimal_Of(Extended x, int precision) {
+    x.negative = false;
+    // floor(e * log10(2)) + 1 for 2^e <= x < 2^(e+1), with 19728/65536 just below log10(2).
+    int E = ((x.exponent * 19728) >> 16) + 1;
 
-    long double y = Scale(x, 18 - E);
-    y = rintl(y);
-    if (y >= 1e18L) {
-        y = rintl(y / 10.0L);
+    std::uint64_t N = Round_To_Whole_Magnitude(Scale_Single(x, 18 - E));
+    if (N >= 1'000'000'000'000'000'000) {
+        // y / 10 rounded to extended, then to a whole number. N < 2^64 leaves at
+        // least 3 fraction bits below N / 10, so the first rounding keeps a
+        // remainder of 5 as exactly one half and moves no other remainder
+        // across it: the two steps are N / 10 rounded once, ties to even.
+        const std::uint64_t quotient = N / 10, remainder = N % 10;
+        N = quotient + ((remainder > 5 || (remainder == 5 && (quotient & 1) != 0)) ? 1 : 0);
         ++E;
     }
-    // Without the division y is already whole, and rounding it again changes nothing.
-    const std::uint64_t N = Whole_Number_Of(y);  // 10^17 <= N < 10^18: 18 digits
+    // Without the division y is already whole, and rounding it again changes nothing:
+    // 10^17 <= N < 10^18, 18 digits.
 
-    Decimal_Digits result;
-    char* c = result.digits;
-    Write_Two_Digits(c, static_cast<unsigned>(N / 10'000'000'000'000'000));
-    Write_Eight_Digits(c + 2, static_cast<std::uint32_t>(N / 100'000'000 % 100'000'000));
-    Write_Eight_Digits(c + 10, static_cast<std::uint32_t>(N % 100'000'000));
-
-    // Round the 18 digits to `precision`, deciding on digit precision+1 alone.
+    // Round the 18 digits to `precision`, deciding on digit precision+1 alone,
+    // then drop trailing zeros: all in the integer, the text is written once.
+    const int dropped = 18 - precision;
+    std::uint64_t digits = N / kPowers_Of_Ten_Whole[dropped];
+    const std::uint64_t decider = N / kPowers_Of_Ten_Whole[dropped - 1] % 10;
     int count = precision;
-    if (c[precision] >= '5') {
-        int i = precision - 1;
-        while (i >= 0 && c[i] == '9') c[i--] = '0';
-        if (i >= 0) {
-            ++c[i];
-        } else {  // all nines: 10^precision
-            c[0] = '1';
-            count = 1;
-            ++E;
-        }
+    if (decider >= 5 && ++digits == kPowers_Of_Ten_Whole[precision]) {  // all nines
+        digits = 1;
+        count = 1;
+        ++E;
     }
-    while (count > 0 && c[count - 1] == '0') --count;
+    while (digits % 10 == 0) {
+        digits /= 10;
+        --count;
+    }
+    // Left-aligned in 16 places: two blocks of eight.
+    const std::uint64_t padded = digits * kPowers_Of_Ten_Whole[16 - count];
+    Decimal_Digits result;
+    Write_Eight_Digits(result.digits, static_cast<std::uint32_t>(padded / 100'000'000));
+    Write_Eight_Digits(result.digits + 8, static_cast<std::uint32_t>(padded % 100'000'000));
     result.count = count;
     result.exponent = E;
     return result;
 }
 
-int Binary_Exponent(const Extended_Bits& bits) {
-    return (bits.sign_exponent & 0x7FFF) - 16383;
-}
-
 }  // namespace
 
-long double Scale_By_Power_Of_Ten(long double x, int n) {
+Extended Scale_By_Power_Of_Ten(const Extended& x, int n) {
     return Scale(x, n);
 }
 
-Float_Decimal Float_To_Decimal(long double value, int precision) {
-    const Extended_Bits bits = Bits_Of(value);
-    // Every widened single is a normal extended number.
-    const Decimal_Digits d = Decimal_Of(std::fabs(value), Binary_Exponent(bits), precision);
+Float_Decimal Float_To_Decimal(const Extended& value, int precision) {
+    const Decimal_Digits d = Decimal_Of(value, precision);
     Float_Decimal result;
-    result.negative = (bits.sign_exponent & 0x8000) != 0;
+    result.negative = value.negative;
     result.exponent = static_cast<std::int16_t>(d.exponent);
     result.count = d.count;
     std::memcpy(result.digits, d.digits, static_cast<std::size_t>(d.count));
     return result;
 }
 
-void Append_Float_String(std::string& out, long double value, char separator) {
-    const Extended_Bits bits = Bits_Of(value);
-    const bool negative = (bits.sign_exponent & 0x8000) != 0;
-    const int biased = bits.sign_exponent & 0x7FFF;
-    if (biased == 0x7FFF) {
-        if ((bits.significand << 1) == 0) {
+void Append_Float_String(std::string& out, float value, char separator) {
+    const std::uint32_t word = Bits_Of_Single(value);
+    const bool negative = (word >> 31) != 0;
+    if ((word & 0x7F800000) == 0x7F800000) {
+        if ((word & 0x7FFFFF) == 0) {
             out += negative ? "-INF" : "INF";
         } else {
             out += "NAN";
         }
         return;
     }
-    if (bits.significand == 0) {
+    if ((word & 0x7FFFFFFF) == 0) {
         out += '0';
         return;
     }
 
     constexpr int kPrecision = 15;
-    const Decimal_Digits d = Decimal_Of(std::fabs(value), Binary_Exponent(bits), kPrecision);
+    const Decimal_Digits d = Decimal_Of(Extended_Of_Single(word), kPrecision);
     const int E = d.exponent;
     const int k = d.count;
     // Blocks of 16 are copied whole and the end pointer moved by the true length:
@@ -219,7 +245,7 @@ void Append_Float_String(std::string& out, long double value, char separator) {
     out.append(text, end);
 }
 
-std::string Float_String(long double value) {
+std::string Float_String(float value) {
     std::string text;
     Append_Float_String(text, value, Decimal_Separator());
     return text;

@@ -1,5 +1,6 @@
 // The single-precision value of the report as text: at most 15 significant
-// digits, computed by fixed steps in x87 extended precision.
+// digits, computed by fixed steps in the 80-bit extended format (done in
+// software, core/extended.h, so that every platform gives the same text).
 //
 //   0x3DCCCCCD (0.1f)      -> "0.100000001490116"
 //   0x7F7FFFFF (FLT_MAX)   -> "3.40282346638529E38"
@@ -13,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/extended.h"
+
 namespace vantrel {
 
 // 0.d1 d2 ... dk x 10^exponent; digits has no leading and no trailing '0'.
@@ -23,14 +26,21 @@ struct Float_Decimal {
     char digits[16] = {};
 };
 
+// The extended values nearest to 10^k: k = 0..31, 32j for j = 0..15, 512j for j = 0..9.
+extern const Extended kPowers_Of_Ten_Fine[32];
+extern const Extended kPowers_Of_Ten_Middle[16];
+extern const Extended kPowers_Of_Ten_Coarse[10];
+
 // x * 10^n, every product or quotient rounded to extended.
-long double Scale_By_Power_Of_Ten(long double x, int n);
+Extended Scale_By_Power_Of_Ten(const Extended& x, int n);
 
-// value: finite, non-zero, within the single range.
-Float_Decimal Float_To_Decimal(long double value, int precision);
+// value: non-zero, within the single range.
+// precision: 1 to 16 (the report asks for 15).
+Float_Decimal Float_To_Decimal(const Extended& value, int precision);
 
-// "0", "INF", "-INF", "NAN" for the special classes; else the general format.
-std::string Float_String(long double value);
-void Append_Float_String(std::string& out, long double value, char separator);
+// The single widened exactly. "0", "INF", "-INF", "NAN" for the special
+// classes; else the general format.
+std::string Float_String(float value);
+void Append_Float_String(std::string& out, float value, char separator);
 
 }  // namespace vantrel

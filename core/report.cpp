@@ -1,9 +1,7 @@
 #include "core/report.h"
 
-#include <bit>
-#include <cfenv>
-
 #include "core/decimal_separator.h"
+#include "core/float_bits.h"
 #include "core/float_string.h"
 #include "core/number_texts.h"
 
@@ -19,7 +17,6 @@ constexpr std::string_view kControl_Names[32] = {
 constexpr std::string_view kTimesTwoTo =
     "\xD7"
     "2^(";  // "×2^(" in Windows-1252
-constexpr int kFP_Failures = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 // caption, a blank, dashes up to 24 characters, a blank: the value starts in column 26.
 void Start_Line(std::string& line, std::string_view caption) {
@@ -84,17 +81,19 @@ void Append_Mantissa_DeNormal(std::string& out, std::uint32_t m, int digits) {
     Trim_Mantissa(out, start);
 }
 
-// Produces P + D (+ suffix) for a finite non-zero single; false when the
-// floating-point unit signalled a failure on the way.
+// Produces P + D for a finite non-zero single; false when a failure was raised
+// on the way. The text is computed in integers (core/extended.h), which raise
+// nothing on any platform, so the guard only keeps the report whole if it ever did.
 bool Append_Guarded_Value(std::string& out, std::uint32_t w, char separator) {
-    std::feclearexcept(kFP_Failures);
-    volatile float single = std::bit_cast<float>(w);
-    const long double value = single;
-    if (value > 0.0L) out += '+';
-    Append_Float_String(out, value, separator);
-    const bool failed = std::fetestexcept(kFP_Failures) != 0;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    return !failed;
+    const std::size_t start = out.size();
+    try {
+        if ((w >> 31) == 0) out += '+';  // greater than zero: finite, non-zero, sign clear
+        Append_Float_String(out, Single_Of_Bits(w), separator);
+        return true;
+    } catch (...) {
+        out.resize(start);
+        return false;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 //   0x00000000,        Float_Invert      -> false (division by zero)
 #pragma once
 
+#include <cstdint>
+
 #include "core/bit_strip.h"
+#include "ops/float_model.h"
 
 namespace vantrel {
 
@@ -28,5 +31,26 @@ bool Float_Square(Bit_Strip& strip);
 bool Float_Invert(Bit_Strip& strip);
 bool Float_Exp(Bit_Strip& strip);
 bool Float_Ln(Bit_Strip& strip);
+
+// The twelve modifiers and functions, in the order of the command table.
+enum class Float_Operation {
+    Plus1,
+    Minus1,
+    Times10,
+    Divide10,
+    Times2,
+    Divide2,
+    Negate,
+    Square_Root,
+    Square,
+    Invert,
+    Exp,
+    Ln,
+};
+constexpr int kFloat_Operation_Count = 12;
+
+// What an operation makes of a word, without the bit strip: the word to
+// store, or a failure. Leaves exception flags as the arithmetic raised them.
+Float_Outcome Float_Operation_Outcome(Float_Operation operation, std::uint32_t word);
 
 }  // namespace vantrel

@@ -1,54 +1,46 @@
 #include "ops/float_model.h"
 
-#include <cfenv>
 #include <cmath>
+
+#include "core/float_bits.h"
 
 namespace vantrel {
 
 namespace {
-constexpr int kFailures = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// 2^128 - 2^103: the midpoint between FLT_MAX and 2^128.
+constexpr double kSingle_Overflow = 0x1.FFFFFFp127;
+
+}  // namespace
+
+Float_Outcome Round_To_Single(double result) {
+    if (std::isfinite(result) && std::fabs(result) >= kSingle_Overflow) return kFloat_Failure;
+    return {false, Bits_Of_Single(static_cast<float>(result))};
 }
 
-void Establish_Float_Settings() {
-    // glibc's default environment: x87 at 64-bit precision, round to nearest,
-    // every exception masked, every flag clear; the same for SSE.
-    std::fesetenv(FE_DFL_ENV);
-}
-
-bool Run_Float_Operation(Bit_Strip& strip, Float_Function compute) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    // volatile keeps GCC from narrowing the work to SSE (where a signalling
-    // NaN does not signal) and from sinking the rounding store past the test.
-    volatile long double x = strip.Get_Float();
-    volatile long double result = compute(x);
-    volatile float single = result;
-    const bool failed = std::fetestexcept(kFailures) != 0;
-    Establish_Float_Settings();
-    if (failed) return false;
-    strip.Set_Float(single);
-    return true;
-}
-
-void Run_Float_Preset(Bit_Strip& strip, long double value) {
-    volatile float single = value;
-    Establish_Float_Settings();
-    strip.Set_Float(single);
-}
-
-long double Exp_Extended(long double x) {
-    if (std::isnan(x)) return x;  // a quiet NaN passes with its payload
-    constexpr long double kLog2_E = 1.4426950408889634073599246810018921L;
-    const long double t = x * kLog2_E;
-    const long double n = rintl(t);
-    const long double f = t - n;  // |f| <= 1/2; NaN with FE_INVALID for t = +-inf
-    // Beyond +-40000 the result over- or underflows the extended range anyway.
-    const long double clamped = std::fmin(std::fmax(n, -40000.0L), 40000.0L);
-    return std::scalbn(std::exp2(f), static_cast<int>(clamped));
-}
-
-long double Ln_Extended(long double x) {
-    if (std::isnan(x)) return x;
-    return std::log(x);
+Float_Outcome Round_To_Single(const Extended& result) {
+    const std::uint32_t sign = result.negative ? 0x80000000u : 0u;
+    if (result.significand == 0) return {false, sign};
+    std::int32_t exponent = result.exponent;
+    if (exponent >= 128) return kFloat_Failure;
+    // Bits of the significand below the single's: 40 for a normal single,
+    // more below 2^-126; from 65 on even the leading bit is under half of 2^-149.
+    const std::int32_t dropped = exponent >= -126 ? 40 : 40 + (-126 - exponent);
+    if (dropped > 64) return {false, sign};
+    std::uint32_t kept =
+        dropped == 64 ? 0 : static_cast<std::uint32_t>(result.significand >> dropped);
+    const std::uint64_t rest = result.significand
+                               << (64 - dropped);  // dropped >= 40: no 64-bit shift
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) ++kept;
+    if (exponent < -126)
+        return {false, sign | kept};  // 2^23 here is the smallest normal: right bits
+    if (kept == 0x1000000) {
+        kept = 0x800000;
+        ++exponent;
+    }
+    if (exponent >= 128) return kFloat_Failure;
+    return {false, sign | static_cast<std::uint32_t>(exponent + 127) << 23 | (kept & 0x7FFFFF)};
 }
 
 }  // namespace vantrel

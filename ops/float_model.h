@@ -1,32 +1,39 @@
-// The floating-point model of the float commands.
+// The floating-point model of the float commands, the same on every platform.
 //
-// One operation: widen the word to x87 extended, compute in long double,
-// round to single once, then store the single or report failure. Failure is
-// exactly the IEEE invalid, divide-by-zero or overflow flag (never a trap);
-// underflow, inexact and denormal are ignored. The environment is reset to
-// its start-up settings on every path.
+// One operation: the word's single, the operation computed exactly enough,
+// one rounding to single, then the single is stored or failure reported.
+// Failure is what the IEEE invalid, divide-by-zero and overflow exceptions
+// of the x87 steps would be, decided from the classes of operand and result
+// without reading any flag: a signalling NaN operand, an invalid operation
+// or a division by zero (each command tests its own operands), and a finite
+// result that rounds past the largest single. Underflow and inexact results
+// never fail. A quiet NaN passes through unchanged.
+//
+//   + - * / and square root: in double, whose 53 bits make the rounding to
+//   single the same as from the x87's extended result (53 >= 2 * 24 + 2).
+//   e^x and ln x: core/extended.h steps and double-double (ops/exp_ln.h).
 #pragma once
 
-#include "core/bit_strip.h"
+#include <cstdint>
+
+#include "core/extended.h"
 
 namespace vantrel {
 
-using Float_Function = long double (*)(long double);
+// The single a result rounds to, or a failure.
+struct Float_Outcome {
+    bool failed = false;
+    std::uint32_t word = 0;
 
-// Start-up settings: 64-bit significand, round to nearest even, no traps, no flags.
-void Establish_Float_Settings();
+    friend constexpr bool operator==(const Float_Outcome&, const Float_Outcome&) = default;
+};
 
-// False (and the word untouched) when widening, computing or rounding to
-// single raised invalid, divide-by-zero or overflow.
-bool Run_Float_Operation(Bit_Strip& strip, Float_Function compute);
+constexpr Float_Outcome kFloat_Failure = {true, 0};
 
-// Rounds an extended value to single once and stores it; cannot fail.
-void Run_Float_Preset(Bit_Strip& strip, long double value);
-
-// e^x as 2^(x log2 e): t = x*log2e, n = round(t), 2^(t-n) * 2^n.
-// Either infinity gives t - n = inf - inf, an invalid operation.
-long double Exp_Extended(long double x);
-// ln x; a zero is a division by zero, a negative number invalid.
-long double Ln_Extended(long double x);
+// Rounds to nearest single, ties to even, denormals included. A finite
+// result of magnitude 2^128 - 2^103 or more overflows (the midpoint between
+// FLT_MAX and 2^128 rounds up); an infinite one (from an infinite operand) stays.
+Float_Outcome Round_To_Single(double result);
+Float_Outcome Round_To_Single(const Extended& result);
 
 }  // namespace vantrel

@@ -1,7 +1,8 @@
 #include "ops/integer_commands.h"
 
-#include <cfenv>
 #include <cmath>
+
+#include "core/float_settings.h"
 
 namespace vantrel {
 
@@ -68,12 +69,11 @@ bool Integer_Square_Root(Bit_Strip& strip) {
 }
 
 std::uint32_t Integer_Square_Root_Of(std::uint32_t w) {
-    // w fits the 64-bit significand exactly; sqrt(k*k - 1) stays more than
-    // 7e-6 below k, far beyond the extended rounding step, so truncation is exact.
+    // w fits a double exactly; sqrt(k*k - 1) stays more than 1e-5 below k,
+    // far beyond the double rounding step, so truncation is exact.
     // volatile keeps the square root and its truncation before the flags are cleared.
-    volatile long double root = std::sqrt(static_cast<long double>(w));
-    volatile std::uint32_t r = static_cast<std::uint32_t>(root);
-    std::feclearexcept(FE_ALL_EXCEPT);  // the inexact root leaves no trace
+    volatile std::uint32_t r = static_cast<std::uint32_t>(std::sqrt(static_cast<double>(w)));
+    Clear_Float_Flags();  // the inexact root leaves no trace
     return r;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/decimal_separator.h"
-#include "ops/float_model.h"
+#include "core/float_settings.h"
 #include "tools/cli_options.h"
 #include "tools/help_text.h"
 #include "tools/line_reader.h"

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "core/bit_strip.h"
+#include "core/float_settings.h"
 #include "core/report.h"
-#include "ops/float_model.h"
 #include "ui/bit_cell_row.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"

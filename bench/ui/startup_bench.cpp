@@ -18,7 +18,7 @@
 #include <string>
 
 #include "core/decimal_separator.h"
-#include "ops/float_model.h"
+#include "core/float_settings.h"
 #include "ui/about_box.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"

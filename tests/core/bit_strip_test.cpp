@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
+
+#include "core/float_bits.h"
 
 namespace vantrel {
 namespace {
@@ -16,8 +17,8 @@ struct BitStripTest : ::testing::Test {
 
 TEST_F(BitStripTest, StartsAsZeroWord) {
     EXPECT_EQ(strip.Get_Integer(), 0u);
-    const long double x = strip.Get_Float();
-    EXPECT_EQ(x, 0.0L);
+    const float x = strip.Get_Float();
+    EXPECT_EQ(x, 0.0f);
     EXPECT_FALSE(std::signbit(x));
 }
 
@@ -40,28 +41,21 @@ TEST_F(BitStripTest, BitIsOneOutsideStripIsFalse) {
 TEST_F(BitStripTest, SetFloatKeepsEveryPatternBitForBit) {
     strip.Set_Float(-0.0f);
     EXPECT_EQ(strip.Get_Integer(), 0x80000000u);
-    strip.Set_Float(std::bit_cast<float>(0x7FC00001u));
+    strip.Set_Float(Single_Of_Bits(0x7FC00001u));
     EXPECT_EQ(strip.Get_Integer(), 0x7FC00001u);
-    strip.Set_Float(std::bit_cast<float>(0x7F800001u));  // signalling NaN, stored untouched
+    strip.Set_Float(Single_Of_Bits(0x7F800001u));  // signalling NaN, stored untouched
     EXPECT_EQ(strip.Get_Integer(), 0x7F800001u);
 }
 
-TEST_F(BitStripTest, GetFloatWidensExactly) {
+TEST_F(BitStripTest, GetFloatIsTheSingleOfTheWord) {
     strip.Set_Integer(0x00000001);
-    EXPECT_EQ(strip.Get_Float(), std::ldexp(1.0L, -149));
+    EXPECT_EQ(double{strip.Get_Float()}, std::ldexp(1.0, -149));
     strip.Set_Integer(0x7F7FFFFF);
-    EXPECT_EQ(strip.Get_Float(), 340282346638528859811704183484516925440.0L);
-}
-
-TEST_F(BitStripTest, WideningSignallingNaNRaisesInvalidQuietNaNDoesNot) {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    strip.Set_Integer(0x7FC00000);
-    (void)strip.Get_Float();
-    EXPECT_FALSE(std::fetestexcept(FE_INVALID));
-    strip.Set_Integer(0xFFBFFFFF);
-    (void)strip.Get_Float();
-    EXPECT_TRUE(std::fetestexcept(FE_INVALID));
-    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(double{strip.Get_Float()}, 340282346638528859811704183484516925440.0);
+    for (const std::uint32_t nan : {0x7FC00001u, 0xFFBFFFFFu}) {  // quiet and signalling
+        strip.Set_Integer(nan);
+        EXPECT_EQ(Bits_Of_Single(strip.Get_Float()), nan);
+    }
 }
 
 TEST_F(BitStripTest, ToggleFlipsAndStrangeCaptionReadsZeroThenBecomesZero) {

@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "core/decimal_separator.h"
+#include "core/float_bits.h"
 
 namespace vantrel {
 namespace {
 
-long double Widen(std::uint32_t word) {
-    return std::bit_cast<float>(word);
-}
-
 std::string Text_Of(std::uint32_t word, char separator = '.') {
     std::string text;
-    Append_Float_String(text, Widen(word), separator);
+    Append_Float_String(text, Single_Of_Bits(word), separator);
     return text;
 }
 
@@ -70,7 +67,7 @@ TEST(FloatString, MatchesTheStepwiseDefinition) {
 TEST(FloatString, DoubleRoundingWordsDifferFromOneCorrectRounding) {
     // A formatter that rounds the exact value once ends one unit lower.
     char once[64];
-    std::snprintf(once, sizeof once, "%.15Lg", Widen(0x399B58EE));
+    std::snprintf(once, sizeof once, "%.15g", double{Single_Of_Bits(0x399B58EE)});
     EXPECT_STREQ(once, "0.000296301615890115");
     EXPECT_EQ(Text_Of(0x399B58EE), "0.000296301615890116");
 }
@@ -89,7 +86,7 @@ TEST(FloatString, IntermediateDigitsOfTheTable) {
         {0x38D1B717, -4, "999999974737875"},
     };
     for (const Digits_Case& c : kDigits) {
-        const Float_Decimal d = Float_To_Decimal(Widen(c.word), 15);
+        const Float_Decimal d = Float_To_Decimal(Extended_Of_Single(c.word), 15);
         EXPECT_EQ(d.exponent, c.exponent) << std::hex << c.word;
         EXPECT_EQ(std::string(d.digits, d.count), c.digits) << std::hex << c.word;
     }
@@ -102,25 +99,30 @@ TEST(FloatString, SeparatorIsOnlyInTheNumber) {
 }
 
 TEST(FloatString, SpecialClasses) {
-    EXPECT_EQ(Float_String(0.0L), "0");
-    EXPECT_EQ(Float_String(-0.0L), "0");
-    EXPECT_EQ(Float_String(std::numeric_limits<long double>::infinity()), "INF");
-    EXPECT_EQ(Float_String(-std::numeric_limits<long double>::infinity()), "-INF");
-    EXPECT_EQ(Float_String(-std::numeric_limits<long double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(Float_String(0.0f), "0");
+    EXPECT_EQ(Float_String(-0.0f), "0");
+    EXPECT_EQ(Float_String(std::numeric_limits<float>::infinity()), "INF");
+    EXPECT_EQ(Float_String(-std::numeric_limits<float>::infinity()), "-INF");
+    EXPECT_EQ(Float_String(Single_Of_Bits(0xFFC00001)), "NAN");
+    EXPECT_EQ(Float_String(Single_Of_Bits(0x7F800001)), "NAN");
 }
 
 TEST(FloatString, ScaleTakesTheMiddleTableForSmallDenormals) {
     // 10^62 = (10^30 rounded) * (10^32 rounded), two roundings.
-    const long double x = Widen(0x00000001);
-    EXPECT_EQ(Scale_By_Power_Of_Ten(x, 62), (x * 1e30L) * 1e32L);
+    const Extended x = Extended_Of_Single(0x00000001);
+    EXPECT_EQ(Scale_By_Power_Of_Ten(x, 62),
+              Multiply(Multiply(x, kPowers_Of_Ten_Fine[30]), kPowers_Of_Ten_Middle[1]));
     EXPECT_EQ(Scale_By_Power_Of_Ten(x, 0), x);
-    EXPECT_EQ(Scale_By_Power_Of_Ten(1e20L, -21), 1e20L / 1e21L);
+    const Extended big = kPowers_Of_Ten_Fine[20];
+    EXPECT_EQ(Scale_By_Power_Of_Ten(big, -21), Divide(big, kPowers_Of_Ten_Fine[21]));
 }
 
 // Every word, both signs of every exponent: no FP failure ever escapes, and
 // the text keeps the general-format invariants.
 TEST(FloatString, EveryExponentRaisesNothingAndKeepsTheLayoutRules) {
+#if defined(FE_ALL_EXCEPT) && FE_ALL_EXCEPT != 0
     std::feclearexcept(FE_ALL_EXCEPT);
+#endif
     for (std::uint32_t e = 0; e < 255; ++e) {
         for (const std::uint32_t m : {0x000001u, 0x2AAAAAu, 0x400000u, 0x7FFFFFu}) {
             const std::uint32_t word = (e << 23) | m;
@@ -136,15 +138,17 @@ TEST(FloatString, EveryExponentRaisesNothingAndKeepsTheLayoutRules) {
             }
         }
     }
+#if defined(FE_ALL_EXCEPT) && FE_ALL_EXCEPT != 0
     EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW));
     std::feclearexcept(FE_ALL_EXCEPT);
+#endif
 }
 
 TEST(DecimalSeparator, ReadFromLocaleFallsBackToPoint) {
     Read_Decimal_Separator();
     EXPECT_EQ(Decimal_Separator(), '.');  // tests run in the C locale
     Set_Decimal_Separator(',');
-    EXPECT_EQ(Float_String(1.5L), "1,5");
+    EXPECT_EQ(Float_String(1.5f), "1,5");
     Set_Decimal_Separator('.');
 }
 

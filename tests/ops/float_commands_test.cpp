@@ -4,7 +4,9 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <limits>
 
+#include "core/float_settings.h"
 #include "ops/command_table.h"
 #include "ops/float_model.h"
 
@@ -96,14 +98,43 @@ TEST(FloatOperations, SizeLimitsOnBothSides) {
 
 // The midpoint between FLT_MAX and 2^128 rounds up to infinity: an overflow.
 TEST(FloatOperations, RoundingToSingleOverflowsAtTheMidpoint) {
-    Array_Caption_Store cells;
-    Bit_Strip strip(cells);
-    strip.Set_Integer(0x7F7FFFFF);
     // Just below 2^128 - 2^103 rounds down to FLT_MAX; the midpoint itself rounds up.
-    EXPECT_TRUE(Run_Float_Operation(strip, [](long double) { return 0x1.FFFFFEFFFFFFFFFEp127L; }));
-    EXPECT_EQ(strip.Get_Integer(), 0x7F7FFFFFu);
-    EXPECT_FALSE(Run_Float_Operation(strip, [](long double) { return 0x1.FFFFFFp127L; }));
-    EXPECT_EQ(strip.Get_Integer(), 0x7F7FFFFFu);
+    constexpr Float_Outcome kMax = {false, 0x7F7FFFFF};
+    EXPECT_EQ(Round_To_Single(0x1.FFFFFEFFFFFFFp127), kMax);
+    EXPECT_EQ(Round_To_Single(-0x1.FFFFFFp127), kFloat_Failure);
+    EXPECT_EQ(Round_To_Single(0x1.FFFFFFp127), kFloat_Failure);
+    EXPECT_EQ(Round_To_Single(Extended{0xFFFFFF7FFFFFFFFF, 127, false}), kMax);
+    EXPECT_EQ(Round_To_Single(Extended{0xFFFFFF8000000000, 127, false}), kFloat_Failure);
+    EXPECT_EQ(Round_To_Single(Extended{0x8000000000000000, 128, true}), kFloat_Failure);
+    // An infinity from an infinite operand is no overflow.
+    EXPECT_EQ(Round_To_Single(-std::numeric_limits<double>::infinity()),
+              (Float_Outcome{false, 0xFF800000}));
+}
+
+TEST(FloatOperations, ExtendedRoundsToSingleDenormalsIncluded) {
+    struct Case {
+        Extended value;
+        std::uint32_t word;
+    };
+    constexpr std::uint64_t kOne = std::uint64_t{1} << 63;
+    const Case kCases[] = {
+        {{kOne, 0, false}, 0x3F800000},
+        {{kOne | (std::uint64_t{1} << 39), 0, false}, 0x3F800000},     // tie: to even
+        {{kOne | (std::uint64_t{3} << 39), 0, false}, 0x3F800002},     // tie: to even, up
+        {{kOne | (std::uint64_t{1} << 39) | 1, 0, true}, 0xBF800001},  // above the tie
+        {{~std::uint64_t{0}, -127, false}, 0x00800000},                // rounds up to normal
+        {{kOne, -149, false}, 0x00000001},
+        {{kOne, -150, false}, 0x00000000},  // 2^-150: tie to 0
+        {{kOne | 1, -150, false}, 0x00000001},
+        {{~std::uint64_t{0}, -151, true}, 0x80000000},
+        {{kOne | (std::uint64_t{1} << 62), -149, false}, 0x00000002},  // 1.5 units: to even
+        {{kOne, -1000, false}, 0x00000000},
+        {{0, 0, true}, 0x80000000},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(Round_To_Single(c.value), (Float_Outcome{false, c.word}))
+            << std::hex << c.value.significand << " " << std::dec << c.value.exponent;
+    }
 }
 
 TEST(FloatOperations, RoundsToEvenAndUnderflowsGradually) {
@@ -149,19 +180,24 @@ TEST(FloatModel, EnvironmentIsCleanAfterEveryCommandAndFailureDoesNotLinger) {
             Array_Caption_Store cells;
             Bit_Strip strip(cells);
             strip.Set_Integer(word);
+#if defined(FE_ALL_EXCEPT) && FE_ALL_EXCEPT != 0
             std::feclearexcept(FE_ALL_EXCEPT);
             (void)command.run(strip);
             EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << command.cli_name;
             EXPECT_EQ(std::fegetround(), FE_TONEAREST) << command.cli_name;
+#else
+            (void)command.run(strip);
+#endif
         }
     }
     EXPECT_EQ(Apply("finv", 0), kFails);
     EXPECT_EQ(Apply("fadd1", 0), 0x3F800000u);
 }
 
+#if defined(__x86_64__)
 TEST(FloatModel, SettingsRestoreTheFull64BitSignificand) {
-    // The texts of the report need x87 precision control at 64 bits; a lower
-    // setting left by anyone is undone by the start-up settings.
+    // The x87 cross-check of the tests needs precision control at 64 bits; a
+    // lower setting left by anyone is undone by the start-up settings.
     unsigned short control = 0;
     __asm__ volatile("fnstcw %0" : "=m"(control));
     const unsigned short lowered = static_cast<unsigned short>((control & ~0x300) | 0x200);
@@ -170,6 +206,7 @@ TEST(FloatModel, SettingsRestoreTheFull64BitSignificand) {
     __asm__ volatile("fnstcw %0" : "=m"(control));
     EXPECT_EQ(control & 0x300, 0x300);
 }
+#endif
 
 TEST(ErrorBox, SixLinesWithCarriageReturns) {
     EXPECT_EQ(Error_Box_Text(Find_Command("finv")->reason),

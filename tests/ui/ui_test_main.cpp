@@ -5,8 +5,8 @@
 #include <QApplication>
 
 #include "core/decimal_separator.h"
+#include "core/float_settings.h"
 #include "modal_box.h"
-#include "ops/float_model.h"
 #include "ui/fonts.h"
 
 namespace {

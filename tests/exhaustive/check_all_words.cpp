@@ -1,0 +1,137 @@
+// Checks the portable value text and float model against the x87 reference
+// on every 32-bit word (or on a range): the text of the report's value, and
+// the outcome of each of the twelve float operations, failures included.
+//
+//   check_all_words [first_word count_of_words] [threads]
+//
+// Prints each difference (the first few per kind) and a summary line:
+// "differences found: N". Exit status 0 exactly when N is 0.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/float_bits.h"
+#include "core/float_settings.h"
+#include "core/float_string.h"
+#include "ops/float_commands.h"
+#include "tests/x87_reference/x87_float_model.h"
+#include "tests/x87_reference/x87_float_string.h"
+
+namespace {
+
+using namespace vantrel;
+
+constexpr const char* kOperation_Names[kFloat_Operation_Count] = {
+    "fadd1", "fsub1", "fmul10",  "fdiv10", "fmul2", "fdiv2",
+    "fneg",  "fsqrt", "fsquare", "finv",   "fexp",  "fln"};
+constexpr int kKinds = kFloat_Operation_Count + 1;  // the operations, then the text
+constexpr int kShown_Per_Kind = 5;
+
+std::mutex output_lock;
+std::atomic<std::uint64_t> differences[kKinds];
+std::atomic<std::uint64_t> words_done{0};
+
+void Report_Difference(int kind, std::uint32_t word, const std::string& portable,
+                       const std::string& x87) {
+    const std::uint64_t seen = differences[kind]++;
+    if (seen >= kShown_Per_Kind) return;
+    const std::lock_guard lock(output_lock);
+    std::printf("%08X %s: portable %s, x87 %s\n", word,
+                kind < kFloat_Operation_Count ? kOperation_Names[kind] : "value text",
+                portable.c_str(), x87.c_str());
+    std::fflush(stdout);
+}
+
+std::string Describe(const Float_Outcome& outcome) {
+    if (outcome.failed) return "fails";
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", outcome.word);
+    return text;
+}
+
+void Check_Range(std::uint64_t first, std::uint64_t end) {
+    Establish_Float_Settings();
+    std::string portable_text, x87_text;
+    constexpr std::uint64_t kBlock = 1 << 20;
+    for (std::uint64_t block = first; block < end; block += kBlock) {
+        const std::uint64_t block_end = std::min(end, block + kBlock);
+        for (std::uint64_t w = block; w < block_end; ++w) {
+            const auto word = static_cast<std::uint32_t>(w);
+            portable_text.clear();
+            x87_text.clear();
+            const float single = Single_Of_Bits(word);
+            Append_Float_String(portable_text, single, '.');
+            x87::Append_Float_String(x87_text, static_cast<long double>(single), '.');
+            if (portable_text != x87_text) {
+                Report_Difference(kFloat_Operation_Count, word, portable_text, x87_text);
+            }
+            for (int i = 0; i < kFloat_Operation_Count; ++i) {
+                const auto operation = static_cast<Float_Operation>(i);
+                const Float_Outcome portable = Float_Operation_Outcome(operation, word);
+                const Float_Outcome x87 = x87::Operation_Outcome(operation, word);
+                if (!(portable == x87)) {
+                    Report_Difference(i, word, Describe(portable), Describe(x87));
+                }
+            }
+        }
+        words_done += block_end - block;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint64_t first = 0, count = std::uint64_t{1} << 32;
+    unsigned threads = 2;
+    if (argc >= 3) {
+        first = std::strtoull(argv[1], nullptr, 0);
+        count = std::strtoull(argv[2], nullptr, 0);
+    }
+    if (argc >= 4) threads = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 0));
+    const std::uint64_t end = std::min(first + count, std::uint64_t{1} << 32);
+
+    // Interleaved slices of 2^24 words keep the threads' work even (exp and ln
+    // cost more in some ranges than in others).
+    constexpr std::uint64_t kSlice = 1 << 24;
+    std::atomic<std::uint64_t> next{first};
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (std::uint64_t start; (start = next.fetch_add(kSlice)) < end;) {
+                Check_Range(start, std::min(end, start + kSlice));
+            }
+        });
+    }
+    std::thread progress([&] {
+        for (int seconds = 1; words_done < end - first; ++seconds) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            if (seconds % 60 != 0) continue;
+            const std::lock_guard lock(output_lock);
+            std::printf("progress: %llu of %llu words\n",
+                        static_cast<unsigned long long>(words_done.load()),
+                        static_cast<unsigned long long>(end - first));
+            std::fflush(stdout);
+        }
+    });
+    for (std::thread& worker : workers) worker.join();
+    progress.join();
+
+    std::uint64_t total = 0;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const std::uint64_t n = differences[kind];
+        total += n;
+        std::printf("%-10s %llu\n", kind < kFloat_Operation_Count ? kOperation_Names[kind] : "text",
+                    static_cast<unsigned long long>(n));
+    }
+    std::printf("words checked: %llu, from %08llX\ndifferences found: %llu\n",
+                static_cast<unsigned long long>(end - first),
+                static_cast<unsigned long long>(first), static_cast<unsigned long long>(total));
+    return total == 0 ? 0 : 1;
+}
