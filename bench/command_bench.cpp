@@ -5,8 +5,8 @@
 
 #include "bench/spread_words.h"
 #include "core/caption_store.h"
-#include "ops/command_table.h"
 #include "core/float_settings.h"
+#include "ops/command_table.h"
 
 namespace {
 
