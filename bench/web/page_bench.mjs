@@ -1,10 +1,13 @@
 // The browser page's figures, in Debian's headless Chromium:
-//   page load: navigation start to the zero word's report shown (median of 30 loads)
+//   page load: navigation start to the zero word's report shown (median of 30 loads),
+//              beside the same figure for a minimal page (a title and a line of text)
 //   command:   a key press (keydown) to the repainted report (median of 1,000 commands)
 //   size:      vantrel.html in bytes
 // Usage: node bench/web/page_bench.mjs build/release/web/vantrel.html
 // (playwright-core comes from tests/web: run npm ci there first).
-import { statSync } from "node:fs";
+import { mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { createRequire } from "node:module";
 import { pathToFileURL } from "node:url";
 
@@ -24,15 +27,24 @@ const browser = await chromium.launch({ executablePath: process.env.VANTREL_CHRO
 const url = pathToFileURL(kPage).href;
 
 // Page load: each load in a fresh context, so nothing is cached between loads.
-const loads = [];
-for (let i = 0; i < kLoads; ++i) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName("vantrel-report-shown").length > 0);
-  loads.push(await page.evaluate(() => performance.getEntriesByName("vantrel-report-shown")[0].startTime));
-  await context.close();
+async function Load_Times(page_url, mark) {
+  const times = [];
+  for (let i = 0; i < kLoads; ++i) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(page_url);
+    await page.waitForFunction(name => performance.getEntriesByName(name).length > 0, mark);
+    times.push(await page.evaluate(name => performance.getEntriesByName(name)[0].startTime, mark));
+    await context.close();
+  }
+  return times;
 }
+const loads = await Load_Times(url, "vantrel-report-shown");
+const scratch = mkdtempSync(join(tmpdir(), "vantrel-bench-"));
+writeFileSync(join(scratch, "minimal.html"), "<!DOCTYPE html><title>Minimal</title><p>A line of text.</p>" +
+  "<script>requestAnimationFrame(() => setTimeout(() => performance.mark('shown')))</script>");
+const minimal_loads = await Load_Times(pathToFileURL(join(scratch, "minimal.html")).href, "shown");
+rmSync(scratch, { recursive: true });
 
 // Commands: real key events; each is timed from the event's time stamp to
 // the task after the next animation frame, when the new report has been painted.
@@ -65,6 +77,7 @@ const work_ms = await page.evaluate(count => {
 await browser.close();
 
 Print("page load to report shown (median)", Median(loads), kGoals.load_ms, "ms");
+console.log(`${"  (a minimal page, median)".padEnd(34)} ${Median(minimal_loads).toFixed(2).padStart(10)} ms`);
 Print("key to repainted report (median)", Median(command_times), kGoals.command_ms, "ms");
 console.log(`${"  (command and layout alone, mean)".padEnd(34)} ${work_ms.toFixed(2).padStart(10)} ms`);
 Print("vantrel.html", statSync(kPage).size, kGoals.size_bytes, "bytes");

@@ -22,6 +22,10 @@ function Show_Error(text) {
 }
 
 function Show_About() {
+  if (!Page.pictures_drawn) {
+    Draw_About_Pictures();
+    Page.pictures_drawn = true;
+  }
   Show_Modal(document.getElementById("Form_About"), document.getElementById("BitBtn1"));
 }
 
@@ -53,7 +57,6 @@ function Build_Dialogs() {
   document.getElementById("BitBtn1").addEventListener("click", () => Close_Modal(about));
   // No cancel button: Esc leaves the About box open.
   about.addEventListener("cancel", event => event.preventDefault());
-  Draw_About_Pictures();
 
   const save = document.getElementById("SaveDialog1");
   const filter = document.getElementById("SaveDialog1_Filter");

@@ -62,9 +62,6 @@ function Build_Window() {
     Keep_Focus(button);
     tools.append(button);
   }
-  // 32 cells and the 2-pixel frame on each side, as the desktop sizes its window.
-  const cell_width = Page.cells[0].getBoundingClientRect().width;
-  document.getElementById("Form_Main_Vantrel").style.width = 32 * cell_width + 4 + 4 + "px";
 }
 
 function Update_All() {
