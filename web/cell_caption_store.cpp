@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 
 // The page hands its cells to the module as Module.vantrelCells.
+// The bodies are JavaScript, which clang-format would respace.
+// clang-format off
 EM_JS(int, Read_Cell, (int n), {
     const text = Module.vantrelCells[n].firstChild.data;
     return text === "1" ? 1 : text === "0" ? 0 : 2;
@@ -14,6 +16,7 @@ EM_JS(void, Write_Cell, (int n, const char* text, int length), {
     // An unchanged caption is left alone, so the page repaints only flipped bits.
     if (node.data !== value) node.data = value;
 });
+// clang-format on
 
 namespace vantrel::web {
 

@@ -92,8 +92,8 @@ export function Hex(word) {
 }
 
 // vantrel-report on each word: UTF-8 reports without their empty separator line.
-export function Native_Reports(words, apply = "") {
-  const args = ["--separator", "."];
+export function Native_Reports(words, apply = "", separator = ".") {
+  const args = ["--separator", separator];
   if (apply) args.push("--apply", apply);
   const result = spawnSync(kReport_Tool, args, { input: words.map(Hex).join("\n") + "\n", encoding: "utf8" });
   return { reports: result.stdout.split("\n\n").slice(0, words.length), status: result.status, stderr: result.stderr };

@@ -52,6 +52,13 @@ test("the page works opened from disk", async () => {
   assert.deepEqual(page.problems, []);
 });
 
+test("the decimal separator follows the browser's language", async () => {
+  const page = await Open({ locale: "de-DE" });
+  await page.keyboard.press("Shift+Alt+KeyP");
+  assert.equal(await Report_Of(page), Native_Reports([0x40490FDB], "", ",").reports[0]);
+  assert.match(await Report_Of(page), /^Single Precision -+ \+3,14159274101257$/m);
+});
+
 test("a click on a cell flips its bit; Space on a focused cell too; the report keeps the focus", async () => {
   const page = await Open();
   await page.click("#Bit_Label_31");
