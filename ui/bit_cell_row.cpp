@@ -53,7 +53,9 @@ std::string Bit_Cell_Row::Caption(int n) const {
 }
 
 void Bit_Cell_Row::Set_Caption(int n, std::string_view text) {
-    cells_[n]->setText(To_QString(text));
+    const QString caption = To_QString(text);
+    if (cells_[n]->text() == caption) return;  // a screen reader hears changed cells only
+    cells_[n]->setText(caption);
     Announce_Caption_Change(cells_[n]);
 }
 
