@@ -206,6 +206,7 @@ void TForm_Main_Vantrel::Update_All() {
     Memo1_->setTextCursor(caret);
     Memo1_->verticalScrollBar()->setValue(0);
     Memo1_->horizontalScrollBar()->setValue(0);
+    Refresh_Details();
 }
 
 void TForm_Main_Vantrel::Show_Error(std::string_view reason) {
@@ -218,7 +219,10 @@ void TForm_Main_Vantrel::Show_Error(std::string_view reason) {
 }
 
 void TForm_Main_Vantrel::Run_Command(const Command& command) {
-    if (!Change_Word(command.run)) Show_Error(command.reason);
+    const std::uint32_t before = Bit_Strip(*Bit_Row_).Get_Integer();
+    const bool done = Change_Word(command.run);
+    Note_Command(command, before, !done);
+    if (!done) Show_Error(command.reason);
 }
 
 void TForm_Main_Vantrel::Show_Colour_Scheme(Colour_Scheme scheme) {

@@ -9,12 +9,15 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ops/command_table.h"
+#include "ops/float_flags.h"
 #include "ops/word_history.h"
 #include "ui/colour_schemes.h"
 #include "ui/menu_table.h"
@@ -28,6 +31,7 @@ namespace vantrel::ui {
 
 class Bevel_Panel;
 class Bit_Cell_Row;
+class Details_Window;
 class Save_Report_Dialog;
 class TForm_About;
 
@@ -69,6 +73,9 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Undo1Click();
     void Redo1Click();
     void ToggleBit1Click();
+    // Edit, Enter Value... and Details (ui/main_window_details.cpp).
+    void EnterValue1Click();
+    void Details1Click();
 
     // The parts of the window.
     Bit_Cell_Row& Bit_Row() const { return *Bit_Row_; }
@@ -87,6 +94,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Set_Form_About(TForm_About* about) { Form_About_ = about; }
     // The words of this run before and after the current one.
     const Word_History& History() const { return history_; }
+    // The Details window once Details was chosen; nullptr before.
+    Details_Window* Details() const { return Details_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -104,6 +113,10 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Fit_Outer_Height();
     // Undo and Redo are enabled exactly when there is a step to take.
     void Update_History_Items();
+    // Keeps the last float command for the Details window.
+    void Note_Command(const Command& command, std::uint32_t before, bool failed);
+    // Shows the word and the last float command in the Details window, if open.
+    void Refresh_Details();
 
     Bit_Cell_Row* Bit_Row_ = nullptr;
     Bevel_Panel* Panel_Tools_ = nullptr;
@@ -116,6 +129,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     Word_History history_;
     QAction* Undo1_ = nullptr;
     QAction* Redo1_ = nullptr;
+    Details_Window* Details_ = nullptr;
+    std::optional<Command_Trace> last_float_command_;
 };
 
 }  // namespace vantrel::ui

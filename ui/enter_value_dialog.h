@@ -1,0 +1,42 @@
+// Edit, Enter Value... (Ctrl+E): one line of typed text in any form of the
+// typed-value parser. While the user types, the preview shows the word it
+// gives and, for a decimal or hex float, the stored value and its rounding
+// error. OK stays disabled, with the reason shown, while the text is invalid.
+//
+//   Enter_Value_Dialog dialog(window);
+//   if (dialog.exec() == QDialog::Accepted) set the word to dialog.Word();
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vantrel::ui {
+
+class Enter_Value_Dialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit Enter_Value_Dialog(QWidget* parent = nullptr);
+
+    // The word of the text, valid once the dialog was accepted.
+    std::uint32_t Word() const { return word_; }
+
+    QLineEdit* Value_Box() const { return value_box_; }
+    // The preview, or the reason the text cannot be used.
+    QLabel* Preview_Label() const { return preview_label_; }
+    QPushButton* Ok_Button() const { return ok_button_; }
+
+  private:
+    void Preview(const QString& text);
+
+    QLineEdit* value_box_;
+    QLabel* preview_label_;
+    QPushButton* ok_button_;
+    std::uint32_t word_ = 0;
+};
+
+}  // namespace vantrel::ui
