@@ -14,21 +14,7 @@
 namespace vantrel::ui {
 namespace {
 
-// Runs `act` on the Enter Value dialog as soon as it is the open modal window.
-void When_Enter_Value_Opens(std::function<void(Enter_Value_Dialog&)> act) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* dialog = qobject_cast<Enter_Value_Dialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(*dialog);
-    });
-    poll->start();
-}
-
-using Explore = Window_Test;
+using Explore = Main_Window;
 
 TEST_F(Explore, EditMenuHasEnterValueAndDetailsWithTheirKeys) {
     EXPECT_EQ(Window().Menu_Item("EnterValue1")->text(), "&Enter Value...\tCtrl+E");
@@ -41,7 +27,8 @@ TEST_F(Explore, EnterValuePreviewsTheRoundingAndRefusesBadTextUntilFixed) {
     const QStringList report_before = Report_Lines();
     QString invalid_preview, valid_preview;
     bool ok_while_invalid = true;
-    When_Enter_Value_Opens([&](Enter_Value_Dialog& dialog) {
+    When_Modal_Opens<Enter_Value_Dialog>([&](Enter_Value_Dialog* dialog_pointer) {
+        Enter_Value_Dialog& dialog = *dialog_pointer;
         QTest::keyClicks(dialog.Value_Box(), "0x");
         invalid_preview = dialog.Preview_Label()->text();
         ok_while_invalid = dialog.Ok_Button()->isEnabled();
@@ -69,7 +56,8 @@ TEST_F(Explore, EnterValuePreviewsTheRoundingAndRefusesBadTextUntilFixed) {
 
 TEST_F(Explore, CancelLeavesTheWord) {
     Set_Word(7);
-    When_Enter_Value_Opens([](Enter_Value_Dialog& dialog) {
+    When_Modal_Opens<Enter_Value_Dialog>([](Enter_Value_Dialog* dialog_pointer) {
+        Enter_Value_Dialog& dialog = *dialog_pointer;
         QTest::keyClicks(dialog.Value_Box(), "-1");
         dialog.reject();
     });
@@ -94,13 +82,15 @@ TEST_F(Explore, DetailsFollowTheWordAndTheLastFloatCommand) {
     EXPECT_EQ(lines->item(10)->text(),
               "Last Float Command ----- fadd1 00000000 -> 3F800000  flags: none");
 
-    Window().Menu_Item("Add_1")->trigger();  // an integer command: the word changes, the float command stays
+    Window()
+        .Menu_Item("Add_1")
+        ->trigger();  // an integer command: the word changes, the float command stays
     EXPECT_EQ(lines->item(0)->text(), "Exact Value ------------ 1.00000011920928955078125");
     EXPECT_EQ(lines->item(10)->text(),
               "Last Float Command ----- fadd1 00000000 -> 3F800000  flags: none");
 
     Set_Word(0);
-    Close_Next_Message_Box([](QMessageBox&) {});
+    When_Modal_Opens<QMessageBox>([](QMessageBox* box) { box->accept(); });
     Window().Menu_Item("Invert_Float")->trigger();
     EXPECT_EQ(lines->item(10)->text(),
               "Last Float Command ----- finv 00000000 failed (divide_by_zero): Cannot invert in "
