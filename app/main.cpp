@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "core/decimal_separator.h"
 #include "core/float_settings.h"
 #include "ui/about_box.h"
@@ -29,6 +30,7 @@ bool Display_Available() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = vantrel::app::Answer_Info_Option(argc, argv)) return *status;
     if (!Display_Available()) {
         std::fputs(
             "vantrel: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "

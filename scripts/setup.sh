@@ -3,7 +3,8 @@
 # installed, with sudo when not running as root.
 #
 #   setup.sh run          building and running the program
-#   setup.sh test         that, plus the tests and benchmarks (the default)
+#   setup.sh package      that, plus the tools that make and check the Debian package
+#   setup.sh test         all that, plus the tests and benchmarks (the default)
 #   setup.sh --list WHAT  prints the packages WHAT needs, one a line; installs nothing
 set -euo pipefail
 
@@ -24,6 +25,10 @@ test_packages=(
   emscripten chromium
   at-spi2-core python3-pyatspi dbus-daemon
 )
+# The Debian package: man pages, dpkg-shlibdeps (with file) and the validators.
+package_packages=(
+  help2man dpkg-dev file lintian desktop-file-utils appstream
+)
 
 list_only=no
 if [[ "${1:-}" == "--list" ]]; then
@@ -32,13 +37,14 @@ if [[ "${1:-}" == "--list" ]]; then
 fi
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
   test)
-    packages=("${run_packages[@]}" "${test_packages[@]}")
+    packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}")
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
     ;;
   *)
-    echo "usage: setup.sh [--list] [run|test]" >&2
+    echo "usage: setup.sh [--list] [run|package|test]" >&2
     exit 2
     ;;
 esac

@@ -2,7 +2,8 @@
 # Sets up, builds everything and runs every test through CTest:
 #   1. core, ops and tool tests built with AddressSanitizer + UndefinedBehaviorSanitizer;
 #   2. the Release build (-O2, where the float model must still catch every
-#      overflow): all unit, widget and end-to-end tests. Its summary comes last.
+#      overflow): all unit, widget and end-to-end tests, and the Debian package
+#      built and checked. Its summary comes last.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"

@@ -149,6 +149,9 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
         } else if (arg == "-h" || arg == "--help") {
             options.help = true;
             return result;
+        } else if (arg == "--version") {
+            options.version = true;
+            return result;
         } else if (arg == "--raw") {
             options.raw = true;
         } else if (arg == "--value") {

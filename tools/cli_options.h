@@ -2,6 +2,7 @@
 //
 //   vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
 //                  [--value] [--details] [--json]
+//   vantrel-report --help | --version
 //
 // Options may stand anywhere before "--"; a repeated --apply adds its
 // commands after the earlier ones, a repeated --separator replaces.
@@ -23,6 +24,7 @@ struct Word_Argument {
 
 struct Cli_Options {
     bool help = false;
+    bool version = false;
     bool raw = false;
     std::optional<char> separator;  // a Windows-1252 byte
     std::vector<const Command*> commands;

@@ -54,6 +54,7 @@ Options:
                    rounding_error (stored minus typed, exactly); with --apply
                    also commands (name, failed, word, flags). Not with --raw.
   -h, --help       Show this text and stop.
+  --version        Show the version and stop.
   --               End of options: every later argument is a WORD.
 
 Commands (short name, what it does, the program's handler name). Either name
@@ -114,9 +115,11 @@ std::string_view Kind_Title(Command_Kind kind) {
     return "";
 }
 
+// At least two spaces, so that a long name never runs into its summary (the
+// man page generator reads a two-space gap as the end of a term, too).
 void Pad_To(std::string& text, std::size_t line_start, std::size_t column) {
     const std::size_t used = text.size() - line_start;
-    text.append(used < column ? column - used : 1, ' ');
+    text.append(used + 2 <= column ? column - used : 2, ' ');
 }
 
 }  // namespace
@@ -136,9 +139,9 @@ std::string Help_Text() {
         const std::size_t line_start = text.size();
         text += "    ";
         text += command.cli_name;
-        Pad_To(text, line_start, 12);
+        Pad_To(text, line_start, 13);
         text += command.summary;
-        Pad_To(text, line_start, 44);
+        Pad_To(text, line_start, 45);
         text += command.handler;
         text += '\n';
     }

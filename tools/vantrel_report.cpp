@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
         return kExit_Bad_Input;
     }
     const Cli_Options& options = parsed.options;
-    if (options.help) {
-        out.Text() = Help_Text();
+    if (options.help || options.version) {
+        // VANTREL_VERSION: the project's version, set by the build.
+        out.Text() = options.help ? Help_Text() : "vantrel-report " VANTREL_VERSION "\n";
         out.Flush();
         if (out.Failed()) return Io_Error(out, "write standard output", out.Error());
         return 0;

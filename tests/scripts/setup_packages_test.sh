@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The run command installs only what building and running need; the test
-# command installs that and what the tests and benchmarks need.
+# command installs that and what the tests and benchmarks need; the package
+# command what makes and checks the Debian package.
 #
 # Usage: setup_packages_test.sh SOURCE_DIR
 set -euo pipefail
@@ -28,11 +29,19 @@ done
 while read -r package; do
   listed "$test_list" "$package" || fail "the test list lacks the run package $package"
 done <<<"$run_list"
+package_list="$(bash "$setup" --list package)" || { echo "FAIL setup.sh --list package"; exit 1; }
+for package in help2man dpkg-dev file lintian desktop-file-utils appstream; do
+  listed "$run_list" "$package" && fail "the run list holds the packaging tool $package"
+  listed "$package_list" "$package" || fail "the package list lacks $package"
+  listed "$test_list" "$package" || fail "the test list lacks $package (the package is tested)"
+done
 
 grep -qE '^bash "\$root/scripts/setup.sh" run$' "$root/scripts/run.sh" ||
   fail "run.sh does not install the run packages alone"
 grep -qE '^bash "\$root/scripts/setup.sh" test$' "$root/scripts/test.sh" ||
   fail "test.sh does not install the test packages"
+grep -qE '^bash "\$root/scripts/setup.sh" package$' "$root/scripts/package.sh" ||
+  fail "package.sh does not install the packaging tools"
 bash "$setup" --list bogus >/dev/null 2>&1 && fail "an unknown purpose is accepted"
 
 echo "$failures failed"
