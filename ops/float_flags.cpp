@@ -2,6 +2,7 @@
 
 #include "core/exact_decimal.h"
 #include "core/number_texts.h"
+#include "core/report.h"
 #include "core/single_rounding.h"
 
 namespace vantrel {
@@ -163,6 +164,12 @@ std::string Trace_Text(const Command_Trace& trace) {
     text += "  flags: ";
     text += flags.empty() ? "none" : flags;
     return text;
+}
+
+std::string Last_Command_Line(const Command_Trace* last) {
+    std::string line;
+    Add_Line(line, "Last Float Command", last != nullptr ? Trace_Text(*last) : "none yet");
+    return line;
 }
 
 }  // namespace vantrel

@@ -54,4 +54,8 @@ std::vector<std::string_view> Flag_Names(unsigned flags);
 // "finv 00000000 failed (divide_by_zero): Cannot invert in Floating Point".
 std::string Trace_Text(const Command_Trace& trace);
 
+// The details line of the last float command, in the report's layout:
+// "Last Float Command ----- fadd1 00000000 -> 3F800000  flags: none"; "none yet" without one.
+std::string Last_Command_Line(const Command_Trace* last);
+
 }  // namespace vantrel

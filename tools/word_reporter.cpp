@@ -137,9 +137,7 @@ void Word_Reporter::Append_Details() {
     for (auto trace = traces_.rbegin(); trace != traces_.rend(); ++trace) {
         const Command_Kind kind = trace->command->kind;
         if (kind != Command_Kind::Float_Operation && kind != Command_Kind::Float_Preset) continue;
-        std::string line;
-        Add_Line(line, "Last Float Command", Trace_Text(*trace));
-        text += line;
+        text += Last_Command_Line(&*trace);
         text += '\n';
         break;
     }

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/report.h"
 #include "core/word_details.h"
 
 namespace vantrel::ui {
@@ -19,9 +18,7 @@ QStringList Details_Window_Lines(std::uint32_t word, const Command_Trace* last) 
     for (const std::string& line : Details_Lines(Details_Of(word))) {
         lines << QString::fromStdString(line);
     }
-    std::string command;
-    Add_Line(command, "Last Float Command", last != nullptr ? Trace_Text(*last) : "none yet");
-    lines << QString::fromStdString(command);
+    lines << QString::fromStdString(Last_Command_Line(last));
     return lines;
 }
 
