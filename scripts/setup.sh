@@ -18,9 +18,12 @@ run_packages=(
 # Tests and benchmarks: GoogleTest, Google Benchmark, a private X server with
 # a window manager and the tools that drive and read it, hyperfine; emscripten
 # and Chromium for the browser page (Node.js and npm too, unless one is installed);
-# AT-SPI, its Python bindings and a D-Bus session bus for the screen-reader test.
+# AT-SPI, its Python bindings and a D-Bus session bus for the screen-reader test;
+# for the core's tests on the other platforms, Clang and the aarch64 cross
+# compiler with qemu.
 test_packages=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev
+  clang g++-aarch64-linux-gnu qemu-user
   xvfb xauth xdotool x11-utils openbox xclip imagemagick hyperfine
   emscripten chromium
   at-spi2-core python3-pyatspi dbus-daemon

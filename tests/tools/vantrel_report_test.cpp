@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "report_command.h"  // VANTREL_REPORT_COMMAND: the tool, with any emulator before it
 #include "tests/support/worked_reports.h"
 
 extern char** environ;
@@ -79,7 +80,7 @@ Run_Result Run_Tool(const std::vector<std::string>& args, const std::string& inp
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::vector<std::string> argv_text = {VANTREL_REPORT_PATH};
+    std::vector<std::string> argv_text = VANTREL_REPORT_COMMAND;
     argv_text.insert(argv_text.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& arg : argv_text) argv.push_back(arg.data());
@@ -91,7 +92,7 @@ Run_Result Run_Tool(const std::vector<std::string>& args, const std::string& inp
 
     Run_Result result;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env.data());
+    const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) return result;
     int wait_status = 0;
