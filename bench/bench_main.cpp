@@ -63,6 +63,24 @@ void Print_Summary(const std::map<std::string, double>& ns) {
             to_chars_time, mine / to_chars_time, mine / to_chars_time <= 2 ? "met" : "MISSED");
     }
 
+    // The portable versions beside the x87 ones they replaced (x86-64 builds with tests).
+    const double x87_text = get("BM_Float_String_X87");
+    if (mine > 0 && x87_text > 0) {
+        std::printf(
+            "  Float_String, x87 version %8.1f ns   portable takes %.2fx its time (goal <= "
+            "1.0x): %s\n",
+            x87_text, mine / x87_text, mine / x87_text <= 1.0 ? "met" : "MISSED");
+        std::printf("  portable / std::to_chars  %.2fx (goal <= 1.3x): %s\n", mine / to_chars_time,
+                    mine / to_chars_time <= 1.3 ? "met" : "MISSED");
+    }
+    for (const auto& [name, time] : ns) {
+        if (!name.starts_with("BM_Float_Operation/")) continue;
+        const double x87 = get("BM_Float_Operation_X87/" + name.substr(19));
+        if (x87 <= 0) continue;
+        std::printf("    %-8s portable %7.1f ns, x87 %7.1f ns: %.2fx (goal <= 1.2x): %s\n",
+                    name.c_str() + 19, time, x87, time / x87, time / x87 <= 1.2 ? "met" : "MISSED");
+    }
+
     const double load = get("BM_Load_Word");
     const double report = get("BM_Report_Build");
     if (report <= 0) return;

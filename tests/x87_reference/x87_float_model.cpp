@@ -94,4 +94,16 @@ Float_Outcome Operation_Outcome(Float_Operation operation, std::uint32_t word) {
     return {false, std::bit_cast<std::uint32_t>(static_cast<float>(single))};
 }
 
+Float_Outcome Operation_Outcome_With_Fenv(Float_Operation operation, std::uint32_t word) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile float input = std::bit_cast<float>(word);
+    volatile long double x = input;
+    volatile long double result = Compute(operation, x);
+    volatile float single = result;
+    const bool failed = std::fetestexcept(kFailures) != 0;
+    std::fesetenv(FE_DFL_ENV);
+    if (failed) return kFloat_Failure;
+    return {false, std::bit_cast<std::uint32_t>(static_cast<float>(single))};
+}
+
 }  // namespace vantrel::x87

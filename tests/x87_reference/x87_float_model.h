@@ -10,6 +10,12 @@
 
 namespace vantrel::x87 {
 
+// Flags read straight from the x87 status word and the SSE register (the check
+// over every word); the same decisions as the next one.
 Float_Outcome Operation_Outcome(Float_Operation operation, std::uint32_t word);
+
+// Exactly as the program did it: feclearexcept, fetestexcept, then the default
+// environment set again (the speed reference of the benchmarks).
+Float_Outcome Operation_Outcome_With_Fenv(Float_Operation operation, std::uint32_t word);
 
 }  // namespace vantrel::x87
