@@ -19,11 +19,11 @@ void Append_Decimal(std::string& out, std::int64_t value) {
 }
 
 void Append_Hex(std::string& out, std::uint64_t value, int digits) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    static constexpr char kHex_Digits[] = "0123456789ABCDEF";
     char text[16];
     int count = 0;
     do {
-        text[count++] = kHexDigits[value & 0xF];
+        text[count++] = kHex_Digits[value & 0xF];
         value >>= 4;
     } while (value != 0);
     for (int pad = count; pad < digits; ++pad) out.push_back('0');

@@ -20,13 +20,14 @@ run_packages=(
 # and Chromium for the browser page (Node.js and npm too, unless one is installed);
 # AT-SPI, its Python bindings and a D-Bus session bus for the screen-reader test;
 # for the core's tests on the other platforms, Clang and the aarch64 cross
-# compiler with qemu.
+# compiler with qemu; clang-format and clang-tidy for the style check.
 test_packages=(
   libgtest-dev googletest libbenchmark-dev
   clang g++-aarch64-linux-gnu qemu-user
   xvfb xauth xdotool x11-utils openbox xclip imagemagick hyperfine
   emscripten chromium
   at-spi2-core python3-pyatspi dbus-daemon
+  clang-format clang-tidy
 )
 # The Debian package: man pages, dpkg-shlibdeps (with file) and the validators.
 package_packages=(

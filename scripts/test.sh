@@ -3,7 +3,8 @@
 #   1. core, ops and tool tests built with AddressSanitizer + UndefinedBehaviorSanitizer;
 #   2. the core, ops and tool tests on aarch64 (under qemu), with Clang, and as
 #      WebAssembly (under Node.js): scripts/test_platforms.sh;
-#   3. the Release build (-O2, where the float model must still catch every
+#   3. the code style: clang-format and clang-tidy (scripts/check_style.sh);
+#   4. the Release build (-O2, where the float model must still catch every
 #      overflow): all unit, widget and end-to-end tests, and the Debian package
 #      built and checked. Its summary comes last.
 set -euo pipefail
@@ -24,6 +25,8 @@ cmake --build "$root/build/release" -j"$jobs"
 
 status=0
 bash "$root/scripts/test_platforms.sh" || status=1
+echo "== Code style =="
+bash "$root/scripts/check_style.sh" "$root/build/release" || status=1
 echo "== Sanitizer build (address, undefined) =="
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" || status=1
 echo "== Release build =="

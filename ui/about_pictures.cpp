@@ -47,9 +47,9 @@ QImage Word_Picture() {
     painter.setFont(font);
 
     // One byte of the word, 0xB5, tinted like the Bytes colouring.
-    constexpr std::array<char, 8> bits = {'1', '0', '1', '1', '0', '1', '0', '1'};
+    constexpr std::array<char, 8> kBits = {'1', '0', '1', '1', '0', '1', '0', '1'};
     for (int i = 0; i < 8; ++i) {
-        Draw_Bit_Cell(painter, QRect(3 + 8 * i, 3, 8, 14), QColor(0, 255, 255), bits[i]);
+        Draw_Bit_Cell(painter, QRect(3 + 8 * i, 3, 8, 14), QColor(0, 255, 255), kBits[i]);
     }
 
     // The colours a word can stand for: hue across, brightness down.
@@ -77,9 +77,9 @@ QImage Lens_Picture() {
     font.setStyleStrategy(QFont::NoAntialias);  // every pixel one of the sixteen
     painter.setFont(font);
 
-    constexpr std::array<char, 4> bits = {'1', '0', '0', '1'};
+    constexpr std::array<char, 4> kBits = {'1', '0', '0', '1'};
     for (int i = 0; i < 4; ++i) {
-        Draw_Bit_Cell(painter, QRect(3 + 13 * i, 6, 13, 18), QColor(192, 192, 192), bits[i]);
+        Draw_Bit_Cell(painter, QRect(3 + 13 * i, 6, 13, 18), QColor(192, 192, 192), kBits[i]);
     }
 
     // The lens magnifies one cell of the row.

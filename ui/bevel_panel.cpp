@@ -39,7 +39,7 @@ void Bevel_Panel::paintEvent(QPaintEvent* event) {
 
 void Bevel_Panel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
-    emit resized();
+    emit Resized();
 }
 
 }  // namespace vantrel::ui

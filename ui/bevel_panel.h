@@ -16,7 +16,7 @@ class Bevel_Panel : public QLabel {
     explicit Bevel_Panel(QWidget* parent = nullptr);
 
   signals:
-    void resized();
+    void Resized();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

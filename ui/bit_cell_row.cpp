@@ -39,7 +39,7 @@ Bit_Cell_Row::Bit_Cell_Row(QWidget* parent, Colour_Scheme scheme,
         cell->setText(QStringLiteral("0"));
         cell->adjustSize();
         cell->move(x, kCell_Top);
-        connect(cell, &Bit_Label::clicked, this, &Bit_Cell_Row::Clicked);
+        connect(cell, &Bit_Label::Clicked, this, &Bit_Cell_Row::Clicked);
         cell->setToolTip(QStringLiteral("Bit %1").arg(n));
         cell->setAccessibleName(cell->toolTip());
         cell->setAccessibleDescription(To_QString(Float_Field_Name(Float_Field_Of(n))));

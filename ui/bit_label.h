@@ -12,10 +12,10 @@ class Bit_Label : public QLabel {
     explicit Bit_Label(QWidget* parent = nullptr) : QLabel(parent) {}
 
     // What a mouse click does; also the cell's accessible press action.
-    void Click() { emit clicked(this); }
+    void Click() { emit Clicked(this); }
 
   signals:
-    void clicked(QLabel* cell);
+    void Clicked(QLabel* cell);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

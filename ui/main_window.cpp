@@ -74,7 +74,7 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     column->setSpacing(0);
 
     // Integer, as the "Color as Integer" item checked at start says.
-    Bit_Row_ = new Bit_Cell_Row(client, Colour_Scheme::Integer, [this](int n) { Toggle_Bit(n); });
+    bit_row_ = new Bit_Cell_Row(client, Colour_Scheme::Integer, [this](int n) { Toggle_Bit(n); });
     Panel_Tools_ = new Bevel_Panel(client);
     Panel_Tools_->setObjectName(QStringLiteral("Panel_Tools"));
     Panel_Tools_->setFixedHeight(kTools_Height);
@@ -96,17 +96,17 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     Memo1_->setTabChangesFocus(false);
     Memo1_->setUndoRedoEnabled(false);
 
-    column->addWidget(Bit_Row_);
+    column->addWidget(bit_row_);
     column->addWidget(Panel_Tools_);
     column->addWidget(Memo1_, 1);
     setCentralWidget(client);
 
     Build_Tool_Buttons();
     Build_Menus();
-    connect(Panel_Tools_, &Bevel_Panel::resized, this, &TForm_Main_Vantrel::Panel_ToolsResize);
+    connect(Panel_Tools_, &Bevel_Panel::Resized, this, &TForm_Main_Vantrel::Panel_ToolsResize);
     qApp->installEventFilter(new Keyboard_Filter(Memo1_, this));
 
-    setFixedSize(Bit_Row_->width(), kWindow_Height);
+    setFixedSize(bit_row_->width(), kWindow_Height);
     Memo1_->setFocus();
 }
 
@@ -175,7 +175,7 @@ void TForm_Main_Vantrel::Connect_Item(QAction* action, const Item_Target& target
         const Command& command = Command_Of(*id);
         connect(action, &QAction::triggered, this, [this, &command] { Run_Command(command); });
     } else if (const auto* scheme = std::get_if<Colour_Scheme>(&target)) {
-        Colour_Scheme_Items_.emplace_back(action, *scheme);
+        colour_scheme_items_.emplace_back(action, *scheme);
         connect(action, &QAction::triggered, this,
                 [this, scheme = *scheme] { Show_Colour_Scheme(scheme); });
     } else if (const auto* method = std::get_if<Window_Action>(&target)) {
@@ -184,7 +184,7 @@ void TForm_Main_Vantrel::Connect_Item(QAction* action, const Item_Target& target
 }
 
 void TForm_Main_Vantrel::Update_All() {
-    const Bit_Strip strip(*Bit_Row_);
+    const Bit_Strip strip(*bit_row_);
     const Report report = Build_Report(strip);
 
     QPalette swatch = Panel_Colors_->palette();
@@ -226,9 +226,9 @@ void TForm_Main_Vantrel::Run_Command(const Command& command) {
 }
 
 void TForm_Main_Vantrel::Show_Colour_Scheme(Colour_Scheme scheme) {
-    for (const auto& [item, item_scheme] : Colour_Scheme_Items_)
+    for (const auto& [item, item_scheme] : colour_scheme_items_)
         item->setChecked(item_scheme == scheme);
-    Bit_Row_->Show_Colour_Scheme(scheme);
+    bit_row_->Show_Colour_Scheme(scheme);
 }
 
 void TForm_Main_Vantrel::Panel_ToolsResize() {
@@ -248,7 +248,7 @@ QWidget* TForm_Main_Vantrel::Panel_Tools() const {
 
 QList<QAction*> TForm_Main_Vantrel::Colour_Scheme_Items() const {
     QList<QAction*> items;
-    for (const auto& [item, scheme] : Colour_Scheme_Items_) items.append(item);
+    for (const auto& [item, scheme] : colour_scheme_items_) items.append(item);
     return items;
 }
 

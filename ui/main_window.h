@@ -78,7 +78,7 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Details1Click();
 
     // The parts of the window.
-    Bit_Cell_Row& Bit_Row() const { return *Bit_Row_; }
+    Bit_Cell_Row& Bit_Row() const { return *bit_row_; }
     QPlainTextEdit* Memo1() const { return Memo1_; }
     QLabel* Panel_Colors() const;
     QWidget* Panel_Tools() const;
@@ -118,11 +118,11 @@ class TForm_Main_Vantrel : public QMainWindow {
     // Shows the word and the last float command in the Details window, if open.
     void Refresh_Details();
 
-    Bit_Cell_Row* Bit_Row_ = nullptr;
+    Bit_Cell_Row* bit_row_ = nullptr;
     Bevel_Panel* Panel_Tools_ = nullptr;
     Bevel_Panel* Panel_Colors_ = nullptr;
     QPlainTextEdit* Memo1_ = nullptr;
-    std::vector<std::pair<QAction*, Colour_Scheme>> Colour_Scheme_Items_;
+    std::vector<std::pair<QAction*, Colour_Scheme>> colour_scheme_items_;
     TForm_About* Form_About_ = nullptr;
     Save_Report_Dialog* SaveDialog1_ = nullptr;
     bool centred_ = false;

@@ -19,7 +19,7 @@ void TForm_Main_Vantrel::SaveAs1Click() {
     const QString path = SaveDialog1_->Choose_File();
     if (path.isEmpty()) return;
 
-    const Bit_Strip strip(*Bit_Row_);
+    const Bit_Strip strip(*bit_row_);
     const std::string text = Report_Text(Build_Report(strip));
     const Save_Outcome outcome = Write_Report_File(path, QByteArray::fromStdString(text));
     if (outcome == Save_Outcome::Saved) return;

@@ -12,7 +12,7 @@
 namespace vantrel::ui {
 
 bool TForm_Main_Vantrel::Change_Word(const std::function<bool(Bit_Strip&)>& change) {
-    Bit_Strip strip(*Bit_Row_);
+    Bit_Strip strip(*bit_row_);
     if (!history_.Record_Change(strip, change)) return false;
     Update_All();
     Update_History_Items();
@@ -27,13 +27,13 @@ void TForm_Main_Vantrel::Toggle_Bit(int n) {
 }
 
 void TForm_Main_Vantrel::Undo1Click() {
-    Bit_Strip strip(*Bit_Row_);
+    Bit_Strip strip(*bit_row_);
     if (history_.Undo(strip)) Update_All();
     Update_History_Items();
 }
 
 void TForm_Main_Vantrel::Redo1Click() {
-    Bit_Strip strip(*Bit_Row_);
+    Bit_Strip strip(*bit_row_);
     if (history_.Redo(strip)) Update_All();
     Update_History_Items();
 }
