@@ -122,43 +122,35 @@ char* Write_Exponent(char* out, int value) {
     return out;
 }
 
-// Float_To_Decimal's steps with the digit text in a buffer with room to
-// spare, so that the layout can copy it in fixed-size blocks.
-struct Decimal_Digits {
-    int exponent = 0;
-    int count = 0;
-    char digits[32] = {};
-};
-
-// x: non-zero, its sign ignored.
-Decimal_Digits Decimal_Of(Extended x, int precision) {
+// x: non-zero, its sign ignored; the result is positive.
+Float_Decimal Decimal_Of(Extended x, int precision) {
     x.negative = false;
     // floor(e * log10(2)) + 1 for 2^e <= x < 2^(e+1), with 19728/65536 just below log10(2).
-    int E = ((x.exponent * 19728) >> 16) + 1;
+    int exponent = ((x.exponent * 19728) >> 16) + 1;
 
-    std::uint64_t N = Round_To_Whole_Magnitude(Scale_Single(x, 18 - E));
-    if (N >= 1'000'000'000'000'000'000) {
-        // y / 10 rounded to extended, then to a whole number. N < 2^64 leaves at
-        // least 3 fraction bits below N / 10, so the first rounding keeps a
+    std::uint64_t whole = Round_To_Whole_Magnitude(Scale_Single(x, 18 - exponent));
+    if (whole >= 1'000'000'000'000'000'000) {
+        // y / 10 rounded to extended, then to a whole number. whole < 2^64 leaves at
+        // least 3 fraction bits below whole / 10, so the first rounding keeps a
         // remainder of 5 as exactly one half and moves no other remainder
-        // across it: the two steps are N / 10 rounded once, ties to even.
-        const std::uint64_t quotient = N / 10, remainder = N % 10;
-        N = quotient + ((remainder > 5 || (remainder == 5 && (quotient & 1) != 0)) ? 1 : 0);
-        ++E;
+        // across it: the two steps are whole / 10 rounded once, ties to even.
+        const std::uint64_t quotient = whole / 10, remainder = whole % 10;
+        whole = quotient + ((remainder > 5 || (remainder == 5 && (quotient & 1) != 0)) ? 1 : 0);
+        ++exponent;
     }
     // Without the division y is already whole, and rounding it again changes nothing:
-    // 10^17 <= N < 10^18, 18 digits.
+    // 10^17 <= whole < 10^18, 18 digits.
 
     // Round the 18 digits to `precision`, deciding on digit precision+1 alone,
     // then drop trailing zeros: all in the integer, the text is written once.
     const int dropped = 18 - precision;
-    std::uint64_t digits = N / kPowers_Of_Ten_Whole[dropped];
-    const std::uint64_t decider = N / kPowers_Of_Ten_Whole[dropped - 1] % 10;
+    std::uint64_t digits = whole / kPowers_Of_Ten_Whole[dropped];
+    const std::uint64_t decider = whole / kPowers_Of_Ten_Whole[dropped - 1] % 10;
     int count = precision;
     if (decider >= 5 && ++digits == kPowers_Of_Ten_Whole[precision]) {  // all nines
         digits = 1;
         count = 1;
-        ++E;
+        ++exponent;
     }
     while (digits % 10 == 0) {
         digits /= 10;
@@ -166,11 +158,11 @@ Decimal_Digits Decimal_Of(Extended x, int precision) {
     }
     // Left-aligned in 16 places: two blocks of eight.
     const std::uint64_t padded = digits * kPowers_Of_Ten_Whole[16 - count];
-    Decimal_Digits result;
+    Float_Decimal result;
     Write_Eight_Digits(result.digits, static_cast<std::uint32_t>(padded / 100'000'000));
     Write_Eight_Digits(result.digits + 8, static_cast<std::uint32_t>(padded % 100'000'000));
     result.count = count;
-    result.exponent = E;
+    result.exponent = exponent;
     return result;
 }
 
@@ -181,12 +173,8 @@ Extended Scale_By_Power_Of_Ten(const Extended& x, int n) {
 }
 
 Float_Decimal Float_To_Decimal(const Extended& value, int precision) {
-    const Decimal_Digits d = Decimal_Of(value, precision);
-    Float_Decimal result;
+    Float_Decimal result = Decimal_Of(value, precision);
     result.negative = value.negative;
-    result.exponent = static_cast<std::int16_t>(d.exponent);
-    result.count = d.count;
-    std::memcpy(result.digits, d.digits, static_cast<std::size_t>(d.count));
     return result;
 }
 
@@ -207,15 +195,15 @@ void Append_Float_String(std::string& out, float value, char separator) {
     }
 
     constexpr int kPrecision = 15;
-    const Decimal_Digits d = Decimal_Of(Extended_Of_Single(word), kPrecision);
-    const int E = d.exponent;
+    const Float_Decimal d = Decimal_Of(Extended_Of_Single(word), kPrecision);
+    const int exponent = d.exponent;
     const int k = d.count;
     // Blocks of 16 are copied whole and the end pointer moved by the true length:
     // fixed-size copies compile to a few moves, variable ones to library calls.
     char text[64];
     char* end = text;
     if (negative) *end++ = '-';
-    if (E > kPrecision || E < -3) {
+    if (exponent > kPrecision || exponent < -3) {
         *end++ = d.digits[0];
         if (k >= 2) {
             *end++ = separator;
@@ -223,24 +211,24 @@ void Append_Float_String(std::string& out, float value, char separator) {
             end += k - 1;
         }
         *end++ = 'E';
-        end = Write_Exponent(end, E - 1);
-    } else if (E <= 0) {
+        end = Write_Exponent(end, exponent - 1);
+    } else if (exponent <= 0) {
         *end++ = '0';
         *end++ = separator;
         std::memset(end, '0', 4);
-        end += -E;
+        end += -exponent;
         std::memcpy(end, d.digits, 16);
         end += k;
-    } else if (k <= E) {
+    } else if (k <= exponent) {
         std::memcpy(end, d.digits, 16);
         std::memset(end + k, '0', 16);
-        end += E;
+        end += exponent;
     } else {
         std::memcpy(end, d.digits, 16);
-        end += E;
+        end += exponent;
         *end++ = separator;
-        std::memcpy(end, d.digits + E, 16);
-        end += k - E;
+        std::memcpy(end, d.digits + exponent, 16);
+        end += k - exponent;
     }
     out.append(text, end);
 }

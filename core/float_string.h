@@ -18,12 +18,14 @@
 
 namespace vantrel {
 
-// 0.d1 d2 ... dk x 10^exponent; digits has no leading and no trailing '0'.
+// 0.d1 d2 ... dk x 10^exponent, k = count; the digits have no leading and no
+// trailing '0'. The buffer has room to spare, so that the text layout can copy
+// it in fixed-size blocks.
 struct Float_Decimal {
-    std::int16_t exponent = 0;
+    int exponent = 0;
     bool negative = false;
     int count = 0;
-    char digits[16] = {};
+    char digits[32] = {};
 };
 
 // The extended values nearest to 10^k: k = 0..31, 32j for j = 0..15, 512j for j = 0..9.

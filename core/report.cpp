@@ -14,7 +14,7 @@ constexpr std::string_view kControl_Names[32] = {
     "VT ", "FF ", "CR ", "SO ", "SI ", "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
     "SYN", "ETB", "CAN", "EM ", "SUB", "ESC", "FS ", "GS ", "RS ", "US "};
 
-constexpr std::string_view kTimesTwoTo =
+constexpr std::string_view kTimes_Two_To =
     "\xD7"
     "2^(";  // "×2^(" in Windows-1252
 
@@ -177,7 +177,7 @@ void Build_Report(const Bit_Strip& strip, Report& report, char separator) {
 
     const int true_exponent = static_cast<int>(e) - 127;
     auto append_scientific_tail = [&](std::string& text) {
-        text += kTimesTwoTo;
+        text += kTimes_Two_To;
         Append_Decimal(text, true_exponent);
         text += ')';
     };

@@ -10,19 +10,19 @@
 namespace vantrel {
 namespace {
 
-struct BitStripTest : ::testing::Test {
+struct Bit_Strip_Cells : ::testing::Test {
     Array_Caption_Store cells;
     Bit_Strip strip{cells};
 };
 
-TEST_F(BitStripTest, StartsAsZeroWord) {
+TEST_F(Bit_Strip_Cells, StartsAsZeroWord) {
     EXPECT_EQ(strip.Get_Integer(), 0u);
     const float x = strip.Get_Float();
     EXPECT_EQ(x, 0.0f);
     EXPECT_FALSE(std::signbit(x));
 }
 
-TEST_F(BitStripTest, SetIntegerWritesEveryCaptionLowBitFirst) {
+TEST_F(Bit_Strip_Cells, SetIntegerWritesEveryCaptionLowBitFirst) {
     strip.Set_Integer(0x80000001);
     for (int n = 0; n < 32; ++n) EXPECT_EQ(cells.Caption(n), (n == 0 || n == 31) ? "1" : "0") << n;
     EXPECT_EQ(strip.Get_Integer(), 0x80000001u);
@@ -31,14 +31,14 @@ TEST_F(BitStripTest, SetIntegerWritesEveryCaptionLowBitFirst) {
     EXPECT_FALSE(strip.Bit_Is_One(1));
 }
 
-TEST_F(BitStripTest, BitIsOneOutsideStripIsFalse) {
+TEST_F(Bit_Strip_Cells, BitIsOneOutsideStripIsFalse) {
     strip.Set_Integer(0xFFFFFFFF);
     EXPECT_FALSE(strip.Bit_Is_One(-1));
     EXPECT_FALSE(strip.Bit_Is_One(32));
     EXPECT_FALSE(strip.Bit_Is_One(std::numeric_limits<std::int32_t>::min()));
 }
 
-TEST_F(BitStripTest, SetFloatKeepsEveryPatternBitForBit) {
+TEST_F(Bit_Strip_Cells, SetFloatKeepsEveryPatternBitForBit) {
     strip.Set_Float(-0.0f);
     EXPECT_EQ(strip.Get_Integer(), 0x80000000u);
     strip.Set_Float(Single_Of_Bits(0x7FC00001u));
@@ -47,7 +47,7 @@ TEST_F(BitStripTest, SetFloatKeepsEveryPatternBitForBit) {
     EXPECT_EQ(strip.Get_Integer(), 0x7F800001u);
 }
 
-TEST_F(BitStripTest, GetFloatIsTheSingleOfTheWord) {
+TEST_F(Bit_Strip_Cells, GetFloatIsTheSingleOfTheWord) {
     strip.Set_Integer(0x00000001);
     EXPECT_EQ(double{strip.Get_Float()}, std::ldexp(1.0, -149));
     strip.Set_Integer(0x7F7FFFFF);
@@ -58,7 +58,7 @@ TEST_F(BitStripTest, GetFloatIsTheSingleOfTheWord) {
     }
 }
 
-TEST_F(BitStripTest, ToggleFlipsAndStrangeCaptionReadsZeroThenBecomesZero) {
+TEST_F(Bit_Strip_Cells, ToggleFlipsAndStrangeCaptionReadsZeroThenBecomesZero) {
     strip.Toggle_Bit(31);
     EXPECT_EQ(strip.Get_Integer(), 0x80000000u);
     strip.Toggle_Bit(31);
@@ -72,7 +72,7 @@ TEST_F(BitStripTest, ToggleFlipsAndStrangeCaptionReadsZeroThenBecomesZero) {
     EXPECT_EQ(cells.Caption(5), "0");
 }
 
-TEST(ChooseText, PicksByFlag) {
+TEST(Choose_Text, PicksByFlag) {
     EXPECT_EQ(Choose_Text(true, "1", "0"), "1");
     EXPECT_EQ(Choose_Text(false, "1", "0"), "0");
 }

@@ -58,13 +58,13 @@ constexpr Float_Case kCases[] = {
     {0x6AC220CD, "1.17343253157613E26"},   // step 5's division lands on ...499.5
 };
 
-TEST(FloatString, MatchesTheStepwiseDefinition) {
+TEST(Float_String, MatchesTheStepwiseDefinition) {
     for (const Float_Case& c : kCases) {
         EXPECT_EQ(Text_Of(c.word), c.text) << std::hex << c.word;
     }
 }
 
-TEST(FloatString, DoubleRoundingWordsDifferFromOneCorrectRounding) {
+TEST(Float_String, DoubleRoundingWordsDifferFromOneCorrectRounding) {
     // A formatter that rounds the exact value once ends one unit lower.
     char once[64];
     std::snprintf(once, sizeof once, "%.15g", double{Single_Of_Bits(0x399B58EE)});
@@ -72,7 +72,7 @@ TEST(FloatString, DoubleRoundingWordsDifferFromOneCorrectRounding) {
     EXPECT_EQ(Text_Of(0x399B58EE), "0.000296301615890116");
 }
 
-TEST(FloatString, IntermediateDigitsOfTheTable) {
+TEST(Float_String, IntermediateDigitsOfTheTable) {
     struct Digits_Case {
         std::uint32_t word;
         int exponent;
@@ -92,13 +92,13 @@ TEST(FloatString, IntermediateDigitsOfTheTable) {
     }
 }
 
-TEST(FloatString, SeparatorIsOnlyInTheNumber) {
+TEST(Float_String, SeparatorIsOnlyInTheNumber) {
     EXPECT_EQ(Text_Of(0x3DCCCCCD, ','), "0,100000001490116");
     EXPECT_EQ(Text_Of(0x7F7FFFFF, ','), "3,40282346638529E38");
     EXPECT_EQ(Text_Of(0x4B800000, ','), "16777216");
 }
 
-TEST(FloatString, SpecialClasses) {
+TEST(Float_String, SpecialClasses) {
     EXPECT_EQ(Float_String(0.0f), "0");
     EXPECT_EQ(Float_String(-0.0f), "0");
     EXPECT_EQ(Float_String(std::numeric_limits<float>::infinity()), "INF");
@@ -107,7 +107,7 @@ TEST(FloatString, SpecialClasses) {
     EXPECT_EQ(Float_String(Single_Of_Bits(0x7F800001)), "NAN");
 }
 
-TEST(FloatString, ScaleTakesTheMiddleTableForSmallDenormals) {
+TEST(Float_String, ScaleTakesTheMiddleTableForSmallDenormals) {
     // 10^62 = (10^30 rounded) * (10^32 rounded), two roundings.
     const Extended x = Extended_Of_Single(0x00000001);
     EXPECT_EQ(Scale_By_Power_Of_Ten(x, 62),
@@ -119,7 +119,7 @@ TEST(FloatString, ScaleTakesTheMiddleTableForSmallDenormals) {
 
 // Every word, both signs of every exponent: no FP failure ever escapes, and
 // the text keeps the general-format invariants.
-TEST(FloatString, EveryExponentRaisesNothingAndKeepsTheLayoutRules) {
+TEST(Float_String, EveryExponentRaisesNothingAndKeepsTheLayoutRules) {
 #if defined(FE_ALL_EXCEPT) && FE_ALL_EXCEPT != 0
     std::feclearexcept(FE_ALL_EXCEPT);
 #endif
@@ -144,7 +144,7 @@ TEST(FloatString, EveryExponentRaisesNothingAndKeepsTheLayoutRules) {
 #endif
 }
 
-TEST(DecimalSeparator, ReadFromLocaleFallsBackToPoint) {
+TEST(Decimal_Separator, ReadFromLocaleFallsBackToPoint) {
     Read_Decimal_Separator();
     EXPECT_EQ(Decimal_Separator(), '.');  // tests run in the C locale
     Set_Decimal_Separator(',');

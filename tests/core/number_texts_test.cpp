@@ -7,7 +7,7 @@
 namespace vantrel {
 namespace {
 
-TEST(DecimalString, SignedRangeEnds) {
+TEST(Decimal_String, SignedRangeEnds) {
     EXPECT_EQ(Decimal_String(0), "0");
     EXPECT_EQ(Decimal_String(4294967295), "4294967295");
     EXPECT_EQ(Decimal_String(-2147483648LL), "-2147483648");
@@ -15,7 +15,7 @@ TEST(DecimalString, SignedRangeEnds) {
     EXPECT_EQ(Decimal_String(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
-TEST(HexString, PadsButNeverCuts) {
+TEST(Hex_String, PadsButNeverCuts) {
     EXPECT_EQ(Hex_String(0, 8), "00000000");
     EXPECT_EQ(Hex_String(0xA, 8), "0000000A");
     EXPECT_EQ(Hex_String(0xFFFFFFFF, 8), "FFFFFFFF");

@@ -5,7 +5,7 @@
 namespace vantrel {
 namespace {
 
-TEST(BitNumber, ReadsZeroToThirtyOneAndRefusesTheRestWithAReason) {
+TEST(Bit_Number, ReadsZeroToThirtyOneAndRefusesTheRestWithAReason) {
     struct Row {
         const char* text;
         int bit;  // -1: refused

@@ -9,7 +9,7 @@
 namespace vantrel {
 namespace {
 
-TEST(CommandTable, NamesAreUniqueAndBothNamesFindTheSameEntry) {
+TEST(Command_Table, NamesAreUniqueAndBothNamesFindTheSameEntry) {
     std::set<std::string_view> short_names;
     for (const Command& command : Commands()) {
         EXPECT_TRUE(short_names.insert(command.cli_name).second) << command.cli_name;
@@ -28,7 +28,7 @@ TEST(CommandTable, NamesAreUniqueAndBothNamesFindTheSameEntry) {
     }
 }
 
-TEST(CommandTable, OnlyFloatOperationsCarryAReasonOfTwoLines) {
+TEST(Command_Table, OnlyFloatOperationsCarryAReasonOfTwoLines) {
     int float_operations = 0;
     for (const Command& command : Commands()) {
         const bool is_float_operation = command.kind == Command_Kind::Float_Operation;

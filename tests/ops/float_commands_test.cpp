@@ -43,11 +43,11 @@ void Expect_All(std::initializer_list<Case> cases) {
 }
 
 // One representative word per class, and the outcome table by command.
-constexpr std::uint32_t kPlusZero = 0x00000000, kMinusZero = 0x80000000, kFinite = 0x40400000,
-                        kPlusInf = 0x7F800000, kMinusInf = 0xFF800000, kQuietNaN = 0xFFC00001,
-                        kSignallingNaN = 0x7F800001;
+constexpr std::uint32_t kPlus_Zero = 0x00000000, kMinus_Zero = 0x80000000, kFinite = 0x40400000,
+                        kPlus_Inf = 0x7F800000, kMinus_Inf = 0xFF800000, kQuiet_NaN = 0xFFC00001,
+                        kSignalling_NaN = 0x7F800001;
 
-TEST(FloatOperations, OutcomeTableOverTheWordClasses) {
+TEST(Float_Operations, OutcomeTableOverTheWordClasses) {
     const std::uint32_t U = 0xFFFFFFFE;  // "unchanged": written back as it was
     struct Row {
         const char* command;
@@ -60,14 +60,15 @@ TEST(FloatOperations, OutcomeTableOverTheWordClasses) {
         {"fdiv10", U, U, 0x3E99999A, U, U, U},
         {"fmul2", U, U, 0x40C00000, U, U, U},
         {"fdiv2", U, U, 0x3FC00000, U, U, U},
-        {"fneg", kMinusZero, kPlusZero, 0xC0400000, kMinusInf, kPlusInf, 0x7FC00001},
+        {"fneg", kMinus_Zero, kPlus_Zero, 0xC0400000, kMinus_Inf, kPlus_Inf, 0x7FC00001},
         {"fsqrt", U, U, 0x3FDDB3D7, U, kFails, U},
-        {"fsquare", kPlusZero, kPlusZero, 0x41100000, U, kPlusInf, U},
-        {"finv", kFails, kFails, 0x3EAAAAAB, kPlusZero, kMinusZero, U},
+        {"fsquare", kPlus_Zero, kPlus_Zero, 0x41100000, U, kPlus_Inf, U},
+        {"finv", kFails, kFails, 0x3EAAAAAB, kPlus_Zero, kMinus_Zero, U},
         {"fexp", 0x3F800000, 0x3F800000, 0x41A0AF2E, kFails, kFails, U},
         {"fln", kFails, kFails, 0x3F8C9F54, U, kFails, U},
     };
-    const std::uint32_t kWords[] = {kPlusZero, kMinusZero, kFinite, kPlusInf, kMinusInf, kQuietNaN};
+    const std::uint32_t kWords[] = {kPlus_Zero, kMinus_Zero, kFinite,
+                                    kPlus_Inf,  kMinus_Inf,  kQuiet_NaN};
     for (const Row& row : kTable) {
         const std::uint32_t outcomes[] = {row.plus_zero, row.minus_zero, row.finite,
                                           row.plus_inf,  row.minus_inf,  row.quiet_nan};
@@ -76,12 +77,12 @@ TEST(FloatOperations, OutcomeTableOverTheWordClasses) {
             EXPECT_EQ(Apply(row.command, kWords[i]), expected)
                 << row.command << " on " << std::hex << kWords[i];
         }
-        EXPECT_EQ(Apply(row.command, kSignallingNaN), kFails) << row.command;
+        EXPECT_EQ(Apply(row.command, kSignalling_NaN), kFails) << row.command;
         EXPECT_EQ(Apply(row.command, 0xFFBFFFFF), kFails) << row.command;
     }
 }
 
-TEST(FloatOperations, SizeLimitsOnBothSides) {
+TEST(Float_Operations, SizeLimitsOnBothSides) {
     Expect_All({
         {"fmul10", 0x7DCCCCCC, 0x7F7FFFFF},  {"fmul10", 0x7DCCCCCD, kFails},
         {"fmul10", 0xFDCCCCCD, kFails},      {"fmul2", 0x7EFFFFFF, 0x7F7FFFFF},
@@ -97,7 +98,7 @@ TEST(FloatOperations, SizeLimitsOnBothSides) {
 }
 
 // The midpoint between FLT_MAX and 2^128 rounds up to infinity: an overflow.
-TEST(FloatOperations, RoundingToSingleOverflowsAtTheMidpoint) {
+TEST(Float_Operations, RoundingToSingleOverflowsAtTheMidpoint) {
     // Just below 2^128 - 2^103 rounds down to FLT_MAX; the midpoint itself rounds up.
     constexpr Float_Outcome kMax = {false, 0x7F7FFFFF};
     EXPECT_EQ(Round_To_Single(0x1.FFFFFEFFFFFFFp127), kMax);
@@ -111,7 +112,7 @@ TEST(FloatOperations, RoundingToSingleOverflowsAtTheMidpoint) {
               (Float_Outcome{false, 0xFF800000}));
 }
 
-TEST(FloatOperations, ExtendedRoundsToSingleDenormalsIncluded) {
+TEST(Float_Operations, ExtendedRoundsToSingleDenormalsIncluded) {
     struct Case {
         Extended value;
         std::uint32_t word;
@@ -137,7 +138,7 @@ TEST(FloatOperations, ExtendedRoundsToSingleDenormalsIncluded) {
     }
 }
 
-TEST(FloatOperations, RoundsToEvenAndUnderflowsGradually) {
+TEST(Float_Operations, RoundsToEvenAndUnderflowsGradually) {
     Expect_All({
         {"fadd1", 0x3F800000, 0x40000000},   {"fadd1", 0xBF800000, 0x00000000},
         {"fadd1", 0x80000000, 0x3F800000},   {"fadd1", 0x4B800000, 0x4B800000},
@@ -161,10 +162,10 @@ TEST(FloatOperations, RoundsToEvenAndUnderflowsGradually) {
     });
 }
 
-TEST(FloatPresets, WriteTheirWordsOverAnything) {
+TEST(Float_Presets, WriteTheirWordsOverAnything) {
     Expect_All({
-        {"f0", kSignallingNaN, 0x00000000},
-        {"f1", kSignallingNaN, 0x3F800000},
+        {"f0", kSignalling_NaN, 0x00000000},
+        {"f1", kSignalling_NaN, 0x3F800000},
         {"f0.1", 0x12345678, 0x3DCCCCCD},
         {"fphi", 0xFFFFFFFF, 0x3FCF1BBD},
         {"fe", 0x00000000, 0x402DF854},
@@ -173,10 +174,10 @@ TEST(FloatPresets, WriteTheirWordsOverAnything) {
     EXPECT_EQ(Apply("fexp", 0x3F800000), Apply("fe", 0));  // e is e^1
 }
 
-TEST(FloatModel, EnvironmentIsCleanAfterEveryCommandAndFailureDoesNotLinger) {
+TEST(Float_Model, EnvironmentIsCleanAfterEveryCommandAndFailureDoesNotLinger) {
     for (const Command& command : Commands()) {
         for (const std::uint32_t word :
-             {kPlusZero, kFinite, kPlusInf, kSignallingNaN, 0x7F7FFFFFu}) {
+             {kPlus_Zero, kFinite, kPlus_Inf, kSignalling_NaN, 0x7F7FFFFFu}) {
             Array_Caption_Store cells;
             Bit_Strip strip(cells);
             strip.Set_Integer(word);
@@ -195,7 +196,7 @@ TEST(FloatModel, EnvironmentIsCleanAfterEveryCommandAndFailureDoesNotLinger) {
 }
 
 #if defined(__x86_64__)
-TEST(FloatModel, SettingsRestoreTheFull64BitSignificand) {
+TEST(Float_Model, SettingsRestoreTheFull64BitSignificand) {
     // The x87 cross-check of the tests needs precision control at 64 bits; a
     // lower setting left by anyone is undone by the start-up settings.
     unsigned short control = 0;
@@ -208,7 +209,7 @@ TEST(FloatModel, SettingsRestoreTheFull64BitSignificand) {
 }
 #endif
 
-TEST(ErrorBox, SixLinesWithCarriageReturns) {
+TEST(Error_Box, SixLinesWithCarriageReturns) {
     EXPECT_EQ(Error_Box_Text(Find_Command("finv")->reason),
               "ERROR\r\rCannot invert in Floating Point\r"
               "Number was probably zero, Infinite or NaN\r\rCurrent value not changed.");

@@ -19,7 +19,7 @@ std::uint32_t Apply(std::string_view name, std::uint32_t word, int times = 1) {
     return strip.Get_Integer();
 }
 
-TEST(IntegerOperations, EdgeWordTable) {
+TEST(Integer_Operations, EdgeWordTable) {
     struct Row {
         const char* command;
         std::uint32_t results[5];
@@ -50,7 +50,7 @@ TEST(IntegerOperations, EdgeWordTable) {
     }
 }
 
-TEST(IntegerOperations, RepeatedShiftsAndRotations) {
+TEST(Integer_Operations, RepeatedShiftsAndRotations) {
     EXPECT_EQ(Apply("rol", 0x12345678, 8), 0x34567812u);
     EXPECT_EQ(Apply("rol", 0x12345678, 32), 0x12345678u);
     EXPECT_EQ(Apply("ror", 0x12345678, 32), 0x12345678u);
@@ -58,7 +58,7 @@ TEST(IntegerOperations, RepeatedShiftsAndRotations) {
     EXPECT_EQ(Apply("idiv2", 0x80000000, 31), 0x00000001u);
 }
 
-TEST(IntegerOperations, ShiftsTakeTheReenteringBitFromItsCell) {
+TEST(Integer_Operations, ShiftsTakeTheReenteringBitFromItsCell) {
     // A cell that is neither "0" nor "1" counts as 0 both in the word and as
     // the bit that re-enters.
     Array_Caption_Store cells;
@@ -69,7 +69,7 @@ TEST(IntegerOperations, ShiftsTakeTheReenteringBitFromItsCell) {
     EXPECT_EQ(strip.Get_Integer(), 0x00000002u);
 }
 
-TEST(IntegerSquareRoot, LargestRootNotAbove) {
+TEST(Integer_Square_Root, LargestRootNotAbove) {
     struct Case {
         std::uint32_t w, root;
     };
@@ -89,7 +89,7 @@ TEST(IntegerSquareRoot, LargestRootNotAbove) {
     }
 }
 
-TEST(DigitEntry, BuildsTheTypedNumberAndWraps) {
+TEST(Digit_Entry, BuildsTheTypedNumberAndWraps) {
     Array_Caption_Store cells;
     Bit_Strip strip(cells);
     for (int d : {1, 2, 3}) Digit_Command(d).run(strip);

@@ -64,7 +64,7 @@ void Play(const std::vector<Step>& steps) {
     }
 }
 
-TEST(WordHistory, UndoAndRedoWalkBackAndForthThroughCommandsClicksAndDigits) {
+TEST(Word_History, UndoAndRedoWalkBackAndForthThroughCommandsClicksAndDigits) {
     Play({
         {"undo", 0x00000000, false, false},  // nothing to undo at start
         {"redo", 0x00000000, false, false},
@@ -85,7 +85,7 @@ TEST(WordHistory, UndoAndRedoWalkBackAndForthThroughCommandsClicksAndDigits) {
     });
 }
 
-TEST(WordHistory, ANewChangeAfterUndoForgetsWhatWasUndone) {
+TEST(Word_History, ANewChangeAfterUndoForgetsWhatWasUndone) {
     Play({
         {"iadd1", 0x00000001, true, false},
         {"iadd1", 0x00000002, true, false},
@@ -97,7 +97,7 @@ TEST(WordHistory, ANewChangeAfterUndoForgetsWhatWasUndone) {
     });
 }
 
-TEST(WordHistory, FailuresAndChangesThatKeepTheWordAddNoStep) {
+TEST(Word_History, FailuresAndChangesThatKeepTheWordAddNoStep) {
     Play({
         {"f1", 0x3F800000, true, false},
         {"finv", 0x3F800000, true, false},
@@ -117,7 +117,7 @@ TEST(WordHistory, FailuresAndChangesThatKeepTheWordAddNoStep) {
     });
 }
 
-TEST(WordHistory, KeepsTheNewestTenThousandStepsAndNoMore) {
+TEST(Word_History, KeepsTheNewestTenThousandStepsAndNoMore) {
     Array_Caption_Store cells;
     Bit_Strip strip(cells);
     Word_History history;
@@ -139,7 +139,7 @@ TEST(WordHistory, KeepsTheNewestTenThousandStepsAndNoMore) {
     EXPECT_EQ(strip.Get_Integer(), kChanges);
 }
 
-TEST(WordHistory, ASmallRingWrapsAroundWithUndoneStepsInIt) {
+TEST(Word_History, ASmallRingWrapsAroundWithUndoneStepsInIt) {
     // Capacity 3 with changes, undos and redos crossing the ring's end.
     Array_Caption_Store cells;
     Bit_Strip strip(cells);

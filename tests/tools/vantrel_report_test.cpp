@@ -106,8 +106,8 @@ Run_Result Run_Tool(const std::vector<std::string>& args, const std::string& inp
 // Report lines in Windows-1252 (0xD7 is the multiplication sign, 0x80 the euro sign).
 using Lines = std::vector<std::string>;
 
-const Lines& kZero = vantrel::test_support::kZero_Report_Lines;
-const Lines& kTen = vantrel::test_support::kTen_Report_Lines;
+const Lines kZero = vantrel::test_support::kZero_Report_Lines;
+const Lines kTen = vantrel::test_support::kTen_Report_Lines;
 
 const Lines kOne = {
     "Binary Value ----------- 00111111100000000000000000000000",
@@ -173,9 +173,9 @@ void PrintTo(const Cli_Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class VantrelReport : public testing::TestWithParam<Cli_Case> {};
+class Vantrel_Report : public testing::TestWithParam<Cli_Case> {};
 
-TEST_P(VantrelReport, WritesExactlyTheExpectedOutputAndStatus) {
+TEST_P(Vantrel_Report, WritesExactlyTheExpectedOutputAndStatus) {
     const Cli_Case& c = GetParam();
     const Run_Result result = Run_Tool(c.args, c.input);
     EXPECT_EQ(result.status, c.status);
@@ -184,7 +184,7 @@ TEST_P(VantrelReport, WritesExactlyTheExpectedOutputAndStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, VantrelReport,
+    Cases, Vantrel_Report,
     testing::Values(
         Cli_Case{"ZeroAsUtf8", {"0"}, "", 0, Utf8(kZero), ""},
         Cli_Case{"TenAsUtf8", {"0x41200000"}, "", 0, Utf8(kTen), ""},
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kInvert_Failed_Box}),
     [](const testing::TestParamInfo<Cli_Case>& info) { return std::string(info.param.name); });
 
-TEST(VantrelReportUsage, UnknownCommandRunsNothingAndListsTheNames) {
+TEST(Vantrel_Report_Usage, UnknownCommandRunsNothingAndListsTheNames) {
     const Run_Result result = Run_Tool({"--apply", "f0,fbogus", "0"}, "");
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
@@ -262,7 +262,7 @@ TEST(VantrelReportUsage, UnknownCommandRunsNothingAndListsTheNames) {
     }
 }
 
-TEST(VantrelReportUsage, BadOptionsAreUsageErrors) {
+TEST(Vantrel_Report_Usage, BadOptionsAreUsageErrors) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus", "0"},
                                                  {"--apply"},
                                                  {"--apply", "f0,,f1", "0"},
@@ -277,7 +277,7 @@ TEST(VantrelReportUsage, BadOptionsAreUsageErrors) {
 
 // "+0" "5" "100000001490116" would read as one number: a separator must not
 // look like part of one.
-TEST(VantrelReportUsage, SeparatorThatCouldBePartOfTheNumberIsRefused) {
+TEST(Vantrel_Report_Usage, SeparatorThatCouldBePartOfTheNumberIsRefused) {
     for (const std::string separator :
          {"5", "0", "e", "E", "x", "+", "-", " ", "\xC2\xA0", "\xC3\xA9", "\xC2\xB1", "\xC2\xB2"}) {
         const Run_Result result = Run_Tool({"--separator", separator, "3dcccccd"}, "");
@@ -293,7 +293,7 @@ TEST(VantrelReportUsage, SeparatorThatCouldBePartOfTheNumberIsRefused) {
 
 // Bytes that a terminal would act on, or that reorder the line around them,
 // are shown escaped; other UTF-8 text is shown as it is.
-TEST(VantrelReportUsage, BadInputIsQuotedWithControlsEscaped) {
+TEST(Vantrel_Report_Usage, BadInputIsQuotedWithControlsEscaped) {
     const struct {
         std::string token, quoted;
     } cases[] = {
@@ -322,7 +322,7 @@ TEST(VantrelReportUsage, BadInputIsQuotedWithControlsEscaped) {
     }
 }
 
-TEST(VantrelReportSeparator, ReplacesOnlyTheSeparatorOfTheSingleValue) {
+TEST(Vantrel_Report_Separator, ReplacesOnlyTheSeparatorOfTheSingleValue) {
     const Run_Result comma = Run_Tool({"--separator", ",", "3dcccccd"}, "");
     EXPECT_EQ(comma.status, 0);
     EXPECT_NE(comma.out.find("Single Precision ------- +0,100000001490116\n"), std::string::npos);
@@ -336,7 +336,7 @@ TEST(VantrelReportSeparator, ReplacesOnlyTheSeparatorOfTheSingleValue) {
               std::string::npos);
 }
 
-TEST(VantrelReportHelp, DocumentsOptionsCommandsAndTheTeachingExample) {
+TEST(Vantrel_Report_Help, DocumentsOptionsCommandsAndTheTeachingExample) {
     const Run_Result result = Run_Tool({"--help"}, "");
     EXPECT_EQ(result.status, 0);
     for (const char* text : {"--raw", "--separator C", "--apply CMDS", "Exit status",
@@ -345,7 +345,7 @@ TEST(VantrelReportHelp, DocumentsOptionsCommandsAndTheTeachingExample) {
     }
 }
 
-TEST(VantrelReportOutput, AFailedWriteIsExitStatusThreeWithAMessage) {
+TEST(Vantrel_Report_Output, AFailedWriteIsExitStatusThreeWithAMessage) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"0"}, {"--help"}, {"--raw", "0", "41200000"}}) {
         const Run_Result result = Run_Tool(args, "", "/dev/full");
@@ -358,7 +358,7 @@ TEST(VantrelReportOutput, AFailedWriteIsExitStatusThreeWithAMessage) {
 
 // The test's own files live in a private folder: a symbolic link planted
 // under a guessable name in the shared temporary folder is not followed.
-TEST(VantrelReportHarness, WritesNothingThroughAPlantedLink) {
+TEST(Vantrel_Report_Harness, WritesNothingThroughAPlantedLink) {
     const Private_Folder victim_folder;
     ASSERT_FALSE(victim_folder.Path().empty());
     const std::string victim = victim_folder.Path() + "/victim";

@@ -33,13 +33,13 @@ Extended Extended_Of(long double value) {
             (bits.sign_exponent & 0x8000) != 0};
 }
 
-TEST(X87CrossCheck, PowerOfTenTablesEqualTheLiterals) {
+TEST(X87_Cross_Check, PowerOfTenTablesEqualTheLiterals) {
     for (int k = 0; k < 32; ++k) EXPECT_EQ(kPowers_Of_Ten_Fine[k], Extended_Of(x87::kFine[k])) << k;
     for (int j = 0; j < 16; ++j) EXPECT_EQ(kPowers_Of_Ten_Middle[j], Extended_Of(x87::kMiddle[j]));
     for (int j = 0; j < 10; ++j) EXPECT_EQ(kPowers_Of_Ten_Coarse[j], Extended_Of(x87::kCoarse[j]));
 }
 
-TEST(X87CrossCheck, ExtendedStepsRoundAsTheHardware) {
+TEST(X87_Cross_Check, ExtendedStepsRoundAsTheHardware) {
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 200000; ++i) {
         // Random significands, exponents near each other, and a few short ones (exact cases).
@@ -74,7 +74,7 @@ void For_Spread_Words(Check check) {
     }
 }
 
-TEST(X87CrossCheck, ValueTextOfSpreadWords) {
+TEST(X87_Cross_Check, ValueTextOfSpreadWords) {
     std::string portable, x87;
     For_Spread_Words([&](std::uint32_t word) {
         portable.clear();
@@ -86,7 +86,7 @@ TEST(X87CrossCheck, ValueTextOfSpreadWords) {
     });
 }
 
-TEST(X87CrossCheck, FloatOperationsOfSpreadWords) {
+TEST(X87_Cross_Check, FloatOperationsOfSpreadWords) {
     For_Spread_Words([&](std::uint32_t word) {
         for (int i = 0; i < kFloat_Operation_Count; ++i) {
             const auto operation = static_cast<Float_Operation>(i);
