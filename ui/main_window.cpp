@@ -219,7 +219,7 @@ void TForm_Main_Vantrel::Show_Error(std::string_view reason) {
 }
 
 void TForm_Main_Vantrel::Run_Command(const Command& command) {
-    const std::uint32_t before = Bit_Strip(*Bit_Row_).Get_Integer();
+    const std::uint32_t before = Bit_Strip(*bit_row_).Get_Integer();
     const bool done = Change_Word(command.run);
     Note_Command(command, before, !done);
     if (!done) Show_Error(command.reason);

@@ -34,7 +34,7 @@ void TForm_Main_Vantrel::Note_Command(const Command& command, std::uint32_t befo
         command.kind != Command_Kind::Float_Preset) {
         return;
     }
-    const std::uint32_t after = Bit_Strip(*Bit_Row_).Get_Integer();
+    const std::uint32_t after = Bit_Strip(*bit_row_).Get_Integer();
     last_float_command_ =
         Command_Trace{&command, before, after, failed, Float_Flags(command, before, failed, after)};
     Refresh_Details();
@@ -42,7 +42,7 @@ void TForm_Main_Vantrel::Note_Command(const Command& command, std::uint32_t befo
 
 void TForm_Main_Vantrel::Refresh_Details() {
     if (Details_ == nullptr || !Details_->isVisible()) return;
-    Details_->Show_Word(Bit_Strip(*Bit_Row_).Get_Integer(),
+    Details_->Show_Word(Bit_Strip(*bit_row_).Get_Integer(),
                         last_float_command_ ? &*last_float_command_ : nullptr);
 }
 
