@@ -11,7 +11,7 @@ set -euo pipefail
 # Building and running: compiler, Qt, and the fonts the window is drawn in.
 run_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev
+  qt6-base-dev libxcb1-dev
   nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core
 )

@@ -7,10 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "ui/about_help_text.h"
 #include "ui/about_pictures.h"
 #include "ui/fonts.h"
+#include "ui/x11_frame.h"
 
 namespace vantrel::ui {
 
@@ -73,10 +75,21 @@ TForm_About::TForm_About(QWidget* parent)
 
 void TForm_About::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    // Before the box is mapped: the window manager reads the hints once, when
+    // it frames the box, and the frame is centred from the first showing.
+    if (QWindow* handle = windowHandle()) {
+        // A title bar with the caption and a border; no window menu, minimise,
+        // maximise, close or resizing. (Some managers keep a close button on
+        // any titled window; a close request is ignored, see reject().)
+        Set_Motif_Hints(*handle, motif::kFunction_Move,
+                        motif::kDecoration_Title | motif::kDecoration_Border);
+        QMargins frame = handle->frameMargins();
+        if (frame.isNull()) frame = Expected_Frame_Margins(*handle).value_or(QMargins());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect outer = geometry().marginsAdded(frame);
+            outer.moveCenter(screen->availableGeometry().center());
+            setGeometry(outer.marginsRemoved(frame));
+        }
     }
     BitBtn1->setFocus();
 }

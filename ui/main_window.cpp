@@ -28,6 +28,7 @@
 #include "ui/menu_texts.h"
 #include "ui/tool_button_table.h"
 #include "ui/windows1252_qstring.h"
+#include "ui/x11_frame.h"
 
 namespace vantrel::ui {
 
@@ -263,21 +264,38 @@ QToolButton* TForm_Main_Vantrel::Tool_Button(std::string_view object_name) const
 void TForm_Main_Vantrel::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous()) return;  // a restore from minimised is no new show
-    Fit_Outer_Height();
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* display = screen()) {
-            const QRect outer = frameGeometry();
-            move(display->availableGeometry().center() -
-                 QPoint(outer.width() / 2, outer.height() / 2));
-        }
+    if (!placed_) {
+        placed_ = true;
+        Place_On_Screen();
     }
     Update_All();
 }
 
+void TForm_Main_Vantrel::Place_On_Screen() {
+    // Called before the window is mapped: the window manager is asked for the
+    // frame it will draw, so the first frame shown has the final size and place.
+    QWindow* handle = windowHandle();
+    if (handle == nullptr) return;
+    expected_frame_ = Expected_Frame_Margins(*handle);
+    const QMargins frame = Frame_Margins();
+    setFixedSize(width(), kWindow_Height - frame.top() - frame.bottom());
+    const QScreen* display = screen();
+    if (display == nullptr) return;
+    QRect outer(0, 0, width() + frame.left() + frame.right(), kWindow_Height);
+    outer.moveCenter(display->availableGeometry().center());
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
+}
+
+QMargins TForm_Main_Vantrel::Frame_Margins() const {
+    const QWindow* handle = windowHandle();
+    const QMargins reported = handle != nullptr ? handle->frameMargins() : QMargins();
+    // Until the window manager has framed the window, Qt reports no frame.
+    return reported.isNull() && expected_frame_ ? *expected_frame_ : reported;
+}
+
 void TForm_Main_Vantrel::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    // A window manager reports its frame only once it has framed the window.
+    // A window manager that did not say its frame in advance shows it now.
     Fit_Outer_Height();
 }
 
@@ -287,9 +305,8 @@ void TForm_Main_Vantrel::changeEvent(QEvent* event) {
 }
 
 void TForm_Main_Vantrel::Fit_Outer_Height() {
-    const QWindow* handle = windowHandle();
-    if (handle == nullptr) return;
-    const QMargins frame = handle->frameMargins();
+    if (windowHandle() == nullptr) return;
+    const QMargins frame = Frame_Margins();
     const int inner = kWindow_Height - frame.top() - frame.bottom();
     if (height() != inner) setFixedSize(width(), inner);
 }

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -109,6 +110,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Connect_Item(QAction* action, const Item_Target& target);
     // Keeps the swatch right of the last button column.
     void Panel_ToolsResize();
+    // Outer height kWindow_Height and the frame centred on the screen.
+    void Place_On_Screen();
     // The outer height, title bar and frame included, is kWindow_Height.
     void Fit_Outer_Height();
     // Undo and Redo are enabled exactly when there is a step to take.
@@ -117,6 +120,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Note_Command(const Command& command, std::uint32_t before, bool failed);
     // Shows the word and the last float command in the Details window, if open.
     void Refresh_Details();
+    // The window manager's frame: as drawn, or as announced before it is drawn.
+    QMargins Frame_Margins() const;
 
     Bit_Cell_Row* bit_row_ = nullptr;
     Bevel_Panel* Panel_Tools_ = nullptr;
@@ -125,12 +130,13 @@ class TForm_Main_Vantrel : public QMainWindow {
     std::vector<std::pair<QAction*, Colour_Scheme>> colour_scheme_items_;
     TForm_About* Form_About_ = nullptr;
     Save_Report_Dialog* SaveDialog1_ = nullptr;
-    bool centred_ = false;
     Word_History history_;
     QAction* Undo1_ = nullptr;
     QAction* Redo1_ = nullptr;
     Details_Window* Details_ = nullptr;
     std::optional<Command_Trace> last_float_command_;
+    bool placed_ = false;
+    std::optional<QMargins> expected_frame_;
 };
 
 }  // namespace vantrel::ui

@@ -12,7 +12,7 @@ report_tool="$(realpath "$2")"
 
 # Displays of our own, apart from the other end-to-end scripts' ranges.
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-x_session_start 200 239 xdotool dbus-run-session
+x_session_start 200 239 none xdotool dbus-run-session
 
 # Debian's Python, where python3-pyatspi lives, whatever python3 is first on PATH.
 python=/usr/bin/python3

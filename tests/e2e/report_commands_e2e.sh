@@ -4,11 +4,14 @@
 #   - Ctrl+S, a path typed into the save dialog, Enter: the file's bytes;
 #   - Ctrl+C: the clipboard as another program (xclip) reads it;
 #   - Alt+O and each scheme's letter: the cells' colours on the screen;
-#   - F1: the About box opens, Esc leaves it open, Enter closes it;
+#   - F1: the About box opens centred by its frame, with a title bar and no
+#     window menu, minimise, maximise, close or resizing asked of the window
+#     manager; Esc and a close request leave it open, Enter closes it;
 #   - Alt+F, X: the program ends.
 # Screenshots of every scheme and of the About box go to the artifact folder.
 #
-# Usage: report_commands_e2e.sh VANTREL_BINARY ARTIFACT_DIR
+# Usage: report_commands_e2e.sh VANTREL_BINARY ARTIFACT_DIR [openbox|none]
+# (the window manager started in the private X server; none by default)
 # Exit 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
 
@@ -18,7 +21,7 @@ mkdir -p "$artifacts"
 
 # Displays of our own, above the range the other end-to-end scripts use.
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-x_session_start 158 199 xdotool xclip convert import cmp
+x_session_start 158 199 "${3:-none}" xdotool xclip convert import cmp
 
 # A home of its own, so no earlier run's file dialog settings come into play.
 mkdir -p "$work/home" "$work/saves"
@@ -32,25 +35,39 @@ fail() {
   failures=$((failures + 1))
 }
 
-find_window() {  # title -> window id of the visible window, waiting up to 10 s
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true
+find_window() {  # title -> window id of the visible window, waiting up to 30 s
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true
 }
-# Waits up to 5 s for the window with this title to be gone.
+# Waits up to 20 s for the window with this title to be gone.
 window_gone() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
   return 1
 }
-# A bare X server has no window manager to hand out the focus.
-focus() { xdotool windowfocus --sync "$1"; }
+focus() { focus_window "$1"; }
+# The program's visible windows, its menus' pop-ups included.
+visible_windows() { xdotool search --onlyvisible --classname '^vantrel$' 2>/dev/null | wc -l; }
+# Alt+LETTER, then waits up to 20 s for the menu it opens to be on the screen.
+open_menu() {
+  local before
+  before="$(visible_windows)"
+  xdotool key --clearmodifiers "alt+$1"
+  for _ in $(seq 200); do
+    (($(visible_windows) > before)) && return 0
+    sleep 0.1
+  done
+  fail "Alt+$1 opened no menu"
+  return 1
+}
 
 main_title="Dr. Orsk's Program to Vantrel"
 window="$(find_window "$main_title")"
 [[ -n "$window" ]] || { echo "FAIL: the window did not appear"; cat "$work/program.log"; exit 1; }
 focus "$window"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X Y WIDTH HEIGHT
+client_geometry "$window"
+X="$CLIENT_X" Y="$CLIENT_Y" WIDTH="$CLIENT_W"
 cell_width=$(((WIDTH - 4) / 32))
 
 screenshot() { import -window root "$work/screen.png"; }
@@ -152,19 +169,23 @@ done < <(pixels $((X + 3)) "$Y" 1 120)
 declare -A colour=([G]="#808080" [A]="#00FFFF" [B]="#0000FF" [L]="#00FF00" [R]="#FF0000")
 check_scheme() {  # menu letter, name, cells from bit 31 to bit 0
   focus "$window"
-  xdotool key --clearmodifiers alt+o
-  sleep 0.3
+  open_menu o || return 0
   xdotool key "$1"
-  sleep 0.3
-  screenshot
-  import -window "$window" "$artifacts/scheme_$2.png"
-  # One pixel in from each cell's top-left corner: background, never the digit.
-  local row bit wrong=""
-  mapfile -t row < <(pixels $((X + 2)) $((cells_top + 1)) $((32 * cell_width)) 1)
-  for bit in $(seq 0 31); do
-    local shown="${row[bit * cell_width + 1]}"
-    [[ "$shown" == "${colour[${3:bit:1}]}" ]] || wrong+=" bit $((31 - bit)) $shown"
+  # One pixel in from each cell's top-left corner: background, never the
+  # digit. Polled for up to about 20 s, the repaint may take a while.
+  local row bit wrong
+  for _ in $(seq 40); do
+    screenshot
+    wrong=""
+    mapfile -t row < <(pixels $((X + 2)) $((cells_top + 1)) $((32 * cell_width)) 1)
+    for bit in $(seq 0 31); do
+      local shown="${row[bit * cell_width + 1]}"
+      [[ "$shown" == "${colour[${3:bit:1}]}" ]] || wrong+=" bit $((31 - bit)) $shown"
+    done
+    [[ -z "$wrong" ]] && break
+    sleep 0.3
   done
+  import -window "$window" "$artifacts/scheme_$2.png"
   if [[ -z "$wrong" ]]; then ok "Alt+O, $1 tints the cells as $2"; else fail "$2:$wrong"; fi
 }
 check_scheme o floating_point AGGGGGGGGAAAAAAAAAAAAAAAAAAAAAAA
@@ -183,16 +204,49 @@ if [[ -z "$about" ]]; then
   fail "F1 opened no About box"
 else
   focus "$about"
-  sleep 0.3
   import -window "$about" "$artifacts/about.png"
-  eval "$(xdotool getwindowgeometry --shell "$about" | sed 's/^/ABOUT_/')"
-  if [[ "$ABOUT_WIDTH" -eq 392 && "$ABOUT_HEIGHT" -eq 246 ]]; then
+  frame_geometry "$about"
+  if [[ "$CLIENT_W" -eq 392 && "$CLIENT_H" -eq 246 ]]; then
     ok "the About box's client area is 392x246"
   else
-    fail "the About box is ${ABOUT_WIDTH}x$ABOUT_HEIGHT"
+    fail "the About box is ${CLIENT_W}x$CLIENT_H"
   fi
+  centre_x=$(((1280 - FRAME_W) / 2)) centre_y=$(((1024 - FRAME_H) / 2))
+  if ((FRAME_X >= centre_x - 1 && FRAME_X <= centre_x + 1 && FRAME_Y >= centre_y - 1 && FRAME_Y <= centre_y + 1)); then
+    ok "the About box's frame is centred on the screen"
+  else
+    fail "the About box's frame ${FRAME_W}x$FRAME_H is at $FRAME_X,$FRAME_Y, not $centre_x,$centre_y"
+  fi
+  # Motif hints: functions and decorations both given (flags 0x3); moving
+  # only (0x4); a border and a title bar (0xa): no window menu, minimise,
+  # maximise or close, nothing left for the window manager to fill in.
+  hints="$(xprop -id "$about" _MOTIF_WM_HINTS | sed -n 's/.* = //p')"
+  if [[ "$hints" == "0x3, 0x4, 0xa, 0x0, 0x0" ]]; then
+    ok "the About box asks for a titled border and moving only"
+  else
+    fail "the About box's window manager hints are \"$hints\""
+  fi
+  if [[ "$window_manager" != none ]]; then
+    actions="$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)"
+    if ((FRAME_TOP > FRAME_BOTTOM)) && [[ "$actions" != *RESIZE* && "$actions" != *MAXIMIZE* ]]; then
+      ok "$window_manager gives the About box a title bar ($FRAME_TOP pixels), no resizing or maximising"
+    else
+      fail "About box frame extents top $FRAME_TOP bottom $FRAME_BOTTOM, actions: $actions"
+    fi
+    # Openbox keeps a close button on every titled window: it asks, and is ignored.
+    xdotool mousemove --sync $((FRAME_X + FRAME_W - FRAME_TOP / 2 - 2)) $((FRAME_Y + FRAME_TOP / 2)) click 1
+  fi
+  # Alt+F4: the window manager's close request, or on a bare server no key of the box.
+  xdotool key --clearmodifiers alt+F4
+  sleep 1
+  if xdotool search --onlyvisible --name "^$about_title\$" >/dev/null 2>&1 && kill -0 "$program_pid"; then
+    ok "a close request leaves the About box open"
+  else
+    fail "a close request closed the About box"
+  fi
+  focus "$about"
   xdotool key Escape
-  sleep 0.5
+  sleep 1
   if xdotool search --onlyvisible --name "^$about_title\$" >/dev/null 2>&1; then
     ok "Esc leaves the About box open"
   else
@@ -206,11 +260,9 @@ fi
 # ---- Exit ------------------------------------------------------------------
 
 focus "$window"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key x
+if open_menu f; then xdotool key x; fi
 ended=no
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   if ! kill -0 "$program_pid" 2>/dev/null; then
     ended=yes
     break

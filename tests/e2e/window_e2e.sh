@@ -5,7 +5,8 @@
 # tells a "1" from a "0" (calibrated on the start-up zeros and a known "1").
 # A screenshot of the window is left in the artifact folder.
 #
-# Usage: window_e2e.sh VANTREL_BINARY ARTIFACT_DIR
+# Usage: window_e2e.sh VANTREL_BINARY ARTIFACT_DIR [openbox|none]
+# (the window manager started in the private X server; none by default)
 # Exit 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
 
@@ -14,19 +15,55 @@ artifacts="$2"
 mkdir -p "$artifacts"
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-x_session_start 57 99 xdotool convert import
+x_session_start 57 99 "${3:-none}" xdotool convert import
+
+failures=0
+ok() { echo "ok   $1"; }
+fail() {
+  echo "FAIL $1"
+  failures=$((failures + 1))
+}
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-window="$(timeout 20 xdotool search --sync --onlyvisible --name "Dr. Orsk's Program to Vantrel" | head -n1)"
+window="$(timeout 30 xdotool search --sync --onlyvisible --name "Dr. Orsk's Program to Vantrel" | head -n1)"
 [[ -n "$window" ]] || { echo "FAIL: the window did not appear"; cat "$work/program.log"; exit 1; }
-# A bare X server has no window manager to give the window the focus.
-xdotool windowfocus --sync "$window"
 
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X Y WIDTH HEIGHT
-echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
-[[ "$WIDTH" -eq 772 && "$HEIGHT" -eq 450 ]] || { echo "FAIL: window is ${WIDTH}x$HEIGHT, not 772x450"; exit 1; }
+# From the moment it is mapped the window is 450 pixels tall with its frame
+# and the frame is centred on the 1280x1024 screen; it never jumps. Sampled
+# for a while, as a window manager may still be framing it.
+geometry_problem() {  # "" when the frame is as it should be
+  frame_geometry "$window"
+  local expected_x=$(((1280 - FRAME_W) / 2)) expected_y=$(((1024 - FRAME_H) / 2))
+  if ((FRAME_H != 450)); then
+    echo "outer height $FRAME_H"
+  elif ((FRAME_W != CLIENT_W + FRAME_LEFT + FRAME_RIGHT || FRAME_H != CLIENT_H + FRAME_TOP + FRAME_BOTTOM)); then
+    echo "frame ${FRAME_W}x$FRAME_H is not the client ${CLIENT_W}x$CLIENT_H with extents $FRAME_LEFT,$FRAME_RIGHT,$FRAME_TOP,$FRAME_BOTTOM"
+  elif ((FRAME_X < expected_x - 1 || FRAME_X > expected_x + 1 || FRAME_Y < expected_y - 1 || FRAME_Y > expected_y + 1)); then
+    echo "frame at $FRAME_X,$FRAME_Y, not centred at $expected_x,$expected_y"
+  fi
+}
+first_problem=""
+samples=0
+for _ in $(seq 20); do
+  problem="$(geometry_problem)"
+  samples=$((samples + 1))
+  [[ -n "$problem" ]] && { first_problem="sample $samples: $problem"; break; }
+  sleep 0.05
+done
+frame_geometry "$window"
+echo "$window_manager: frame ${FRAME_W}x$FRAME_H at $FRAME_X,$FRAME_Y; client ${CLIENT_W}x$CLIENT_H"
+if [[ -z "$first_problem" ]]; then
+  ok "outer height 450 and frame centred from the first frame on ($samples samples)"
+else
+  fail "window geometry after mapping: $first_problem"
+fi
+[[ "$CLIENT_W" -eq 772 ]] || fail "client width $CLIENT_W, not 772"
+
+focus_window "$window"
+client_geometry "$window"
+X="$CLIENT_X" Y="$CLIENT_Y" WIDTH="$CLIENT_W"
 cell_width=$(((WIDTH - 4) / 32))
 
 screenshot() { import -window root "$work/screen.png"; }
@@ -55,8 +92,13 @@ click_cell() {  # bit number
   xdotool mousemove --sync $((X + 2 + (31 - $1) * cell_width + cell_width / 2)) $((cells_top + 20)) click 1
 }
 click_cell 0
-sleep 0.3
-one_level="$(cell_levels | tail -n1)"
+# Polled: on a loaded machine the repaint may take a while.
+one_level="$zero_level"
+for _ in $(seq 50); do
+  one_level="$(cell_levels | tail -n1)"
+  [[ "$one_level" != "$zero_level" ]] && break
+  sleep 0.2
+done
 echo "cell brightness: \"0\" $zero_level, \"1\" $one_level"
 
 read_word() {
@@ -72,11 +114,14 @@ read_word() {
   printf '0x%08X' "$word"
 }
 
-failures=0
-expect_word() {  # expected, what happened
+expect_word() {  # expected, what happened; polls the screen for up to about 20 s
   local actual
-  sleep 0.3
-  actual="$(read_word)"
+  sleep 0.2
+  for _ in $(seq 40); do
+    actual="$(read_word)"
+    [[ "$actual" == "$1" ]] && break
+    sleep 0.3
+  done
   if [[ "$actual" == "$1" ]]; then
     echo "ok   $2: $actual"
   else
@@ -128,8 +173,14 @@ fi
 xdotool keydown Up
 sleep 1.5
 xdotool keyup Up
-sleep 0.3
+# Read once the cells have stopped changing.
 held="$(read_word)"
+for _ in $(seq 40); do
+  sleep 0.3
+  again="$(read_word)"
+  [[ "$again" == "$held" ]] && break
+  held="$again"
+done
 if ((held - 0x402DF854 >= 3)); then
   echo "ok   Up held down repeats: $held"
 else
@@ -137,11 +188,29 @@ else
   failures=$((failures + 1))
 fi
 
-import -window "$window" "$artifacts/vantrel_window.png"
-echo "screenshot: $artifacts/vantrel_window.png"
+import -window "$window" "$artifacts/vantrel_window_$window_manager.png"
+echo "screenshot: $artifacts/vantrel_window_$window_manager.png"
+
+# Moved, the window keeps its outer height (a window manager reports its
+# frame on the first move at the latest).
+xdotool windowmove "$window" 40 30
+moved=no
+for _ in $(seq 100); do
+  frame_geometry "$window"
+  if ((FRAME_X != (1280 - FRAME_W) / 2)); then moved=yes; break; fi
+  sleep 0.1
+done
+sleep 0.5
+frame_geometry "$window"
+if [[ "$moved" == yes && "$FRAME_H" -eq 450 ]]; then
+  ok "moved to $FRAME_X,$FRAME_Y, the outer height stays 450"
+else
+  fail "after a move: frame ${FRAME_W}x$FRAME_H at $FRAME_X,$FRAME_Y (moved: $moved)"
+fi
+focus_window "$window"
 
 xdotool key alt+F4
-for _ in $(seq 50); do
+for _ in $(seq 100); do
   kill -0 "$program_pid" 2>/dev/null || break
   sleep 0.1
 done
