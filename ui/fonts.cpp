@@ -29,7 +29,11 @@ QFont Window_Font() {
     return Pixel_Font("MS Sans Serif", 13, true);
 }
 QFont Report_Font() {
-    return Pixel_Font("Courier New", 19, true);
+    QFont font = Pixel_Font("Courier New", 19, true);
+    // Whole-pixel advances (11 pixels here, not 11.4), so that the longest
+    // line of any report fits the area, as on the desktops it was made for.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
 }
 QFont Swatch_Font() {
     return Pixel_Font("Arial", 19, true);

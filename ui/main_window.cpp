@@ -26,6 +26,7 @@
 #include "ui/keyboard_filter.h"
 #include "ui/menu_table.h"
 #include "ui/menu_texts.h"
+#include "ui/report_copy.h"
 #include "ui/tool_button_table.h"
 #include "ui/windows1252_qstring.h"
 #include "ui/x11_frame.h"
@@ -84,7 +85,7 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     Panel_Colors_->setText(QStringLiteral("Color"));
     Panel_Colors_->setFont(Swatch_Font());
 
-    Memo1_ = new QPlainTextEdit(client);
+    Memo1_ = new Report_Area(client);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setAccessibleName(QStringLiteral("Report"));
     Memo1_->setFont(Report_Font());

@@ -2,26 +2,34 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
+#include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace vantrel::ui {
 
-namespace {
+Report_Area::Report_Area(QWidget* parent) : QPlainTextEdit(parent) {}
 
-// Qt marks line ends inside a selection with Unicode separators.
-QString With_CR_LF(QString text) {
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return text.replace(u'\n', QStringLiteral("\r\n"));
+QMimeData* Report_Area::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(Clipboard_Text(textCursor().selectedText()));
+    return data;
 }
 
-}  // namespace
+QString Clipboard_Text(QString raw) {
+    // The document marks line ends with Unicode separators; toPlainText()
+    // would also turn each no-break space into a plain one.
+    raw.replace(QChar::ParagraphSeparator, u'\n');
+    raw.replace(QChar::LineSeparator, u'\n');
+    return raw.replace(u'\n', QStringLiteral("\r\n"));
+}
 
 QString Report_Area_Text(const QPlainTextEdit& memo) {
-    QString text = memo.toPlainText();
-    if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
-    return With_CR_LF(std::move(text));
+    QString text = memo.document()->toRawText();
+    if (!text.isEmpty() && !text.endsWith(QChar::ParagraphSeparator)) {
+        text += QChar::ParagraphSeparator;
+    }
+    return Clipboard_Text(std::move(text));
 }
 
 void Copy_Report_Area(QPlainTextEdit& memo) {
@@ -30,7 +38,7 @@ void Copy_Report_Area(QPlainTextEdit& memo) {
         QGuiApplication::clipboard()->setText(Report_Area_Text(memo));
         return;
     }
-    QGuiApplication::clipboard()->setText(With_CR_LF(cursor.selectedText()));
+    QGuiApplication::clipboard()->setText(Clipboard_Text(cursor.selectedText()));
     // The selection stays, read from its start, so the caret ends at its end.
     QTextCursor restored(memo.document());
     restored.setPosition(cursor.selectionStart());

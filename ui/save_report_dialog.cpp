@@ -1,10 +1,19 @@
 #include "ui/save_report_dialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace vantrel::ui {
+
+namespace {
+
+const QString kAll_Files = QStringLiteral("All Files (*.*)");
+
+}  // namespace
 
 Save_Report_Dialog::Save_Report_Dialog(QWidget* parent) : QFileDialog(parent) {
     setObjectName(QStringLiteral("SaveDialog1"));
@@ -12,7 +21,7 @@ Save_Report_Dialog::Save_Report_Dialog(QWidget* parent) : QFileDialog(parent) {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilters({QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*.*)")});
+    setNameFilters({QStringLiteral("Text Files (*.txt)"), kAll_Files});
     setDefaultSuffix(QStringLiteral("txt"));
     setSizeGripEnabled(true);
     // Qt's dialog would reopen where the last run left it: start afresh.
@@ -20,7 +29,34 @@ Save_Report_Dialog::Save_Report_Dialog(QWidget* parent) : QFileDialog(parent) {
     setHistory({});
 }
 
+void Save_Report_Dialog::Keep_Typed_Name_Across_Filters() {
+    auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (types == nullptr || name == nullptr || name_kept_) return;
+    name_kept_ = true;
+    // Choosing a filter makes Qt put the filter's extension in place of the
+    // typed one ("myreport.txt" would become "myreport.*"). The index changes
+    // just before Qt acts on the choice, so the name is taken then and put
+    // back after.
+    connect(types, &QComboBox::currentIndexChanged, this,
+            [this, name] { typed_name_ = name->text(); });
+    connect(types, &QComboBox::activated, this, [this, name] {
+        name->setText(typed_name_);
+        List_Every_File_For_All_Files();
+    });
+}
+
+void Save_Report_Dialog::List_Every_File_For_All_Files() {
+    // "*.*" would hide the files without a dot in their name here.
+    auto* files = findChild<QFileSystemModel*>();
+    if (files != nullptr && selectedNameFilter() == kAll_Files) {
+        files->setNameFilters({QStringLiteral("*")});
+    }
+}
+
 QString Save_Report_Dialog::Choose_File() {
+    Keep_Typed_Name_Across_Filters();
+    List_Every_File_For_All_Files();
     if (!last_chosen_.isEmpty()) selectFile(last_chosen_);
     if (exec() != QDialog::Accepted) return {};
     const QStringList files = selectedFiles();

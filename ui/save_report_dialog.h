@@ -21,7 +21,14 @@ class Save_Report_Dialog : public QFileDialog {
     void accept() override;
 
   private:
+    // The typed name stays as typed whichever filter is chosen.
+    void Keep_Typed_Name_Across_Filters();
+    // Under "All Files (*.*)" the list shows every file, dotless ones too.
+    void List_Every_File_For_All_Files();
+
     QString last_chosen_;
+    QString typed_name_;
+    bool name_kept_ = false;
 };
 
 }  // namespace vantrel::ui

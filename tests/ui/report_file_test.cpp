@@ -1,11 +1,13 @@
 // Writing the report file: a failure never costs the user the file they had.
 #include "ui/report_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -169,6 +171,101 @@ TEST_F(Report_File, WritableFileInReadOnlyFolderIsRewrittenInPlace) {
 
     EXPECT_EQ(outcome, Save_Outcome::Saved);
     EXPECT_EQ(Read_File(target), New_Report);
+}
+
+// Only an ordinary file is replaced by a new one; any other is rewritten in
+// place and stays what it was.
+TEST_F(Report_File, FileWithAnotherHardLinkIsRewrittenInPlaceSoBothNamesShowTheReport) {
+    const QString target = Path("results.txt"), other_name = Path("copy.txt");
+    Write_File(target, Old_File);
+    ASSERT_EQ(
+        link(QFile::encodeName(target).constData(), QFile::encodeName(other_name).constData()), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(target).constData(), &before), 0);
+
+    EXPECT_EQ(Write_Report_File(target, New_Report), Save_Outcome::Saved);
+
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(target).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(Read_File(target), New_Report);
+    EXPECT_EQ(Read_File(other_name), New_Report);
+}
+
+TEST_F(Report_File, FileOfAnotherOwnerKeepsItsOwnerAndMode) {
+    const QString target = Path("results.txt");
+    Write_File(target, Old_File);
+    const QByteArray name = QFile::encodeName(target);
+    ASSERT_EQ(chmod(name.constData(), 0664), 0);
+    if (chown(name.constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "cannot give a file away (needs root)";
+
+    EXPECT_EQ(Write_Report_File(target, New_Report), Save_Outcome::Saved);
+
+    struct stat after {};
+    ASSERT_EQ(stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_uid, 65534u);
+    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    EXPECT_EQ(Read_File(target), New_Report);
+}
+
+TEST_F(Report_File, PipeNamedLikeAReportStaysAPipeAndGetsTheBytes) {
+    const QString target = Path("results.txt");
+    const QByteArray name = QFile::encodeName(target);
+    ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+    const int reader = open(name.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    const Save_Outcome outcome = Write_Report_File(target, New_Report);
+    QByteArray received(New_Report.size() + 16, '\0');
+    const ssize_t got = read(reader, received.data(), received.size());
+    close(reader);
+
+    EXPECT_EQ(outcome, Save_Outcome::Saved);
+    ASSERT_EQ(got, New_Report.size());
+    received.truncate(got);
+    EXPECT_EQ(received, New_Report);
+    struct stat after {};
+    ASSERT_EQ(stat(name.constData(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+}
+
+TEST_F(Report_File, DeviceNamedLikeAReportStaysADevice) {
+    const QString target = Path("results.txt");
+    const QByteArray name = QFile::encodeName(target);
+    // A node of the null device, private to this test's folder.
+    if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "cannot make a device node (needs root)";
+    }
+    EXPECT_EQ(Write_Report_File(target, New_Report), Save_Outcome::Saved);
+    struct stat after {};
+    ASSERT_EQ(stat(name.constData(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+}
+
+// The error box appends a full stop only after a character that sorts after
+// it: a path that ends in ")" or "." or "-" gets none.
+TEST(Save_Error_Text, FullStopOnlyAfterACharacterThatSortsAfterIt) {
+    const struct {
+        const char* path;
+        const char* shown;
+    } cases[] = {
+        {"/some/notes.(1)", "Cannot create file /some/notes.(1)"},
+        {"/some/notes.", "Cannot create file /some/notes."},
+        {"/some/notes-", "Cannot create file /some/notes-"},
+        {"/some/notes!", "Cannot create file /some/notes!"},
+        {"/some/report.txt", "Cannot create file /some/report.txt."},
+        {"/some/r\xC3\xA9sum\xC3\xA9", "Cannot create file /some/r\xC3\xA9sum\xC3\xA9."},
+        {"/some/2024", "Cannot create file /some/2024."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Save_Error_Text(Save_Outcome::Cannot_Create, QString::fromUtf8(c.path)),
+                  QString::fromUtf8(c.shown))
+            << c.path;
+    }
+    EXPECT_EQ(Save_Error_Text(Save_Outcome::Write_Failed, "/some/notes.(1)"),
+              "Stream write error.");
 }
 
 TEST_F(Report_File, MissingFolderCannotBeCreated) {
