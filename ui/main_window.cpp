@@ -26,6 +26,7 @@
 #include "ui/keyboard_filter.h"
 #include "ui/menu_table.h"
 #include "ui/menu_texts.h"
+#include "ui/plain_check_style.h"
 #include "ui/report_copy.h"
 #include "ui/tool_button_table.h"
 #include "ui/windows1252_qstring.h"
@@ -97,6 +98,8 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1_->setTabChangesFocus(false);
     Memo1_->setUndoRedoEnabled(false);
+    // Sunken, two pixels: dark above and left, light below and right.
+    Memo1_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 
     column->addWidget(bit_row_);
     column->addWidget(Panel_Tools_);
@@ -132,11 +135,15 @@ void TForm_Main_Vantrel::Build_Menus() {
     std::map<std::string_view, QMenu*> menus;
     for (const Menu_Row& row : Menu_Rows()) {
         QMenu* parent_menu = row.parent.empty() ? nullptr : menus.at(row.parent);
-        const QString caption = Menu_Caption(row.caption, row.mnemonic);
+        QString caption = Menu_Caption(row.caption, row.mnemonic);
+        // An entry never shown claims no mnemonic: "&Hidden" would share Alt+H
+        // with "&Help", and the menu bar would take turns between the two.
+        if (!row.visible) caption.remove(QLatin1Char('&'));
         if (row.Is_Menu()) {
             QMenu* menu = parent_menu != nullptr ? parent_menu->addMenu(caption)
                                                  : menuBar()->addMenu(caption);
             menu->setObjectName(To_QString(row.object_name));
+            menu->setStyle(&Plain_Check_Style::Instance());
             menu->menuAction()->setObjectName(To_QString(row.object_name));
             menu->menuAction()->setVisible(row.visible);
             menus[row.object_name] = menu;

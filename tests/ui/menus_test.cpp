@@ -1,8 +1,11 @@
 // The menu tree as the user sees it: captions with their mnemonics, the
 // shortcut texts, the hidden digit items and the Options check marks.
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <set>
 
 #include "window_fixture.h"
@@ -100,6 +103,93 @@ TEST_F(Menus, OptionsStartWithOnlyColorAsIntegerCheckedAsPlainCheckMarks) {
         EXPECT_EQ(items[i]->actionGroup(), nullptr);  // a group would draw radio bullets
     }
     EXPECT_EQ(items[4]->objectName(), QStringLiteral("ColorasIRGB1"));
+}
+
+// Alt with a menu bar letter opens that menu on every press. The invisible
+// digit menu must not claim a letter: "&Hidden" shared Alt+H with "&Help", and
+// the menu bar took turns, so every other press opened nothing.
+TEST_F(Menus, EveryMnemonicOfTheMenuBarOpensItsMenuOnEveryPress) {
+    const struct {
+        Qt::Key key;
+        const char* menu;
+    } entries[] = {{Qt::Key_F, "File1"},
+                   {Qt::Key_E, "Edit1"},
+                   {Qt::Key_A, "Actions1"},
+                   {Qt::Key_O, "Options1"},
+                   {Qt::Key_H, "Help1"}};
+    for (const auto& entry : entries) {
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(std::string(entry.menu) + ", press " + std::to_string(press));
+            Press(entry.key, Qt::AltModifier);
+            QMenu* opened = nullptr;
+            (void)QTest::qWaitFor(
+                [&] { return (opened = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                3000);
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(opened->objectName(), QString::fromLatin1(entry.menu));
+            QTest::keyClick(opened, Qt::Key_Escape);
+            (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; },
+                                  3000);
+            // Out of the menu bar's keyboard mode too, back in the report area.
+            Press(Qt::Key_Escape);
+            Window().Memo1()->setFocus();
+        }
+    }
+}
+
+// The checked Options item shows a plain check mark, the unchecked ones show
+// nothing: no check boxes (Qt's own style draws an empty square for each).
+TEST_F(Menus, OptionsItemsShowAPlainCheckMarkAndNoBoxes) {
+    QMenu* options = Window().findChild<QMenu*>(QStringLiteral("Options1"));
+    ASSERT_NE(options, nullptr);
+    options->popup(Window().mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    const QImage shown = options->grab().toImage();
+    options->close();
+
+    const QList<QAction*> items = Window().Colour_Scheme_Items();
+    ASSERT_EQ(items.size(), 5);
+    QAction* first = items[0];
+    const QRect first_row = options->actionGeometry(first);
+    // Three pixels in: past the menu's own border.
+    const int inset = 3;
+    const QRgb background = shown.pixel(first_row.left() + inset, first_row.top() + 1);
+    for (QAction* item : items) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        const QRect row = options->actionGeometry(item);
+        // The mark's column: left of the caption, which starts past the check column.
+        const QRect mark(row.left() + inset, row.top() + 1, row.height(), row.height() - 2);
+        int marked = 0, tallest_column = 0;
+        for (int x = mark.left(); x <= mark.right(); ++x) {
+            int in_column = 0;
+            for (int y = mark.top(); y <= mark.bottom(); ++y) {
+                if (shown.pixel(x, y) != background) ++in_column;
+            }
+            marked += in_column;
+            tallest_column = std::max(tallest_column, in_column);
+        }
+        if (item->isChecked()) {
+            EXPECT_GT(marked, 0);
+            // A box has upright sides; a tick has only slanted strokes.
+            EXPECT_LT(tallest_column, mark.height() / 2);
+        } else {
+            EXPECT_EQ(marked, 0);
+        }
+    }
+}
+
+// The report area's border is sunken, two pixels: dark on the left, light on
+// the right (not a flat line of one colour all round).
+TEST_F(Main_Window, ReportAreaHasASunkenBorder) {
+    QPlainTextEdit& memo = *Window().Memo1();
+    EXPECT_EQ(memo.frameWidth(), 2);
+    const QImage shown = memo.grab().toImage();
+    const int middle = shown.height() / 2;
+    const QColor left = shown.pixelColor(0, middle),
+                 right = shown.pixelColor(shown.width() - 1, middle);
+    const QColor top = shown.pixelColor(shown.width() / 2, 0);
+    EXPECT_LT(left.lightness(), right.lightness());
+    EXPECT_EQ(left, top);
 }
 
 }  // namespace

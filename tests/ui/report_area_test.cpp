@@ -26,7 +26,7 @@ QString Clipboard() {
 
 // Words whose report holds byte 0xA0 (no-break space) in its "ASCII
 // Characters" line, and one without.
-class Report_Area_Copy : public Window_Test, public testing::WithParamInterface<std::uint32_t> {};
+class Report_Area_Copy : public Main_Window, public testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(Report_Area_Copy, EveryPathOutGivesTheSavedFilesCharacters) {
     Set_Word(GetParam());
@@ -57,7 +57,7 @@ TEST_P(Report_Area_Copy, EveryPathOutGivesTheSavedFilesCharacters) {
 INSTANTIATE_TEST_SUITE_P(Words, Report_Area_Copy,
                          testing::Values(0x000000A0u, 0xA0A0A0A0u, 0x41A020A0u, 0x3F800000u));
 
-TEST_F(Window_Test, CopiedPartOfTwoLinesEndsItsLineWithCrLf) {
+TEST_F(Main_Window, CopiedPartOfTwoLinesEndsItsLineWithCrLf) {
     Set_Word(0x000000A0u);
     QPlainTextEdit& memo = *Window().Memo1();
     const QStringList lines = Report_Lines();
@@ -81,7 +81,7 @@ TEST_F(Window_Test, CopiedPartOfTwoLinesEndsItsLineWithCrLf) {
 // of 68 characters, such as the "Exponent (of 2)" line of 0.1, of 2^-99 or of
 // 6e-9, ends inside the area: its last character is fully in view. (With the
 // 11.4-pixel advance of unhinted text it would end 25 pixels past the edge.)
-class Report_Area_Width : public Window_Test, public testing::WithParamInterface<std::uint32_t> {};
+class Report_Area_Width : public Main_Window, public testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(Report_Area_Width, EveryLineEndsInView) {
     Set_Word(GetParam());
