@@ -11,7 +11,7 @@ build="$root/build/package"
 bash "$root/scripts/setup.sh" package
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-  -DVANTREL_BUILD_UI=ON -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF >/dev/null
+  -DVANTREL_BUILD_UI=ON -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_BENCH=OFF -DVANTREL_BUILD_WEB=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/deb/*.deb
 cpack --config "$build/CPackConfig.cmake" -B "$build/deb" >/dev/null
