@@ -45,11 +45,11 @@ class As_Ordinary_User {
 };
 
 // A report of the kind the program saves: Windows-1252, CR LF after every line.
-const QByteArray New_Report = QByteArray(
-                                  "Binary Scientific ------ +1.01\xD7"
-                                  "2^(3)\r\n")
-                                  .repeated(12);
-const QByteArray Old_File = QByteArray("the user's previous results\r\n").repeated(200);
+const QByteArray kNew_Report = QByteArray(
+                                   "Binary Scientific ------ +1.01\xD7"
+                                   "2^(3)\r\n")
+                                   .repeated(12);
+const QByteArray kOld_File = QByteArray("the user's previous results\r\n").repeated(200);
 
 class Report_File : public ::testing::Test {
   protected:
@@ -83,7 +83,7 @@ bool Mount_Full_Tmpfs(const QString& folder, std::string& why_not) {
         why_not = "cannot mount a tmpfs here (needs root)";
         return false;
     }
-    Write_File(folder + "/results.txt", Old_File);
+    Write_File(folder + "/results.txt", kOld_File);
     QFile filler(folder + "/filler");
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     const QByteArray block(512, 'x');
@@ -99,7 +99,7 @@ void Unmount(const QString& folder) {
 // The process may write no file beyond 100 bytes: a kernel refusal anyone can arrange.
 rlimit saved_limit;
 bool Limit_File_Size(const QString& folder, std::string&) {
-    Write_File(folder + "/results.txt", Old_File);
+    Write_File(folder + "/results.txt", kOld_File);
     signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &saved_limit);
     rlimit small = saved_limit;
@@ -121,14 +121,14 @@ TEST_P(Report_File_On_Refusing_Disk, FailedWriteLeavesThePreviousFileWholeAndNoL
     if (!GetParam().arrange(folder, why_not)) GTEST_SKIP() << why_not;
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
-    const Save_Outcome outcome = Write_Report_File(folder + "/results.txt", New_Report);
+    const Save_Outcome outcome = Write_Report_File(folder + "/results.txt", kNew_Report);
     const QByteArray kept = Read_File(folder + "/results.txt");
     const QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     GetParam().undo(folder);
 
     EXPECT_EQ(outcome, Save_Outcome::Write_Failed);
     EXPECT_EQ(Save_Error_Text(outcome, folder + "/results.txt"), "Stream write error.");
-    EXPECT_EQ(kept, Old_File);
+    EXPECT_EQ(kept, kOld_File);
     EXPECT_EQ(after, before);
 }
 
@@ -140,74 +140,74 @@ INSTANTIATE_TEST_SUITE_P(Ways, Report_File_On_Refusing_Disk,
 
 TEST_F(Report_File, ReadOnlyTargetCannotBeCreatedAndKeepsItsBytes) {
     const QString target = Path("results.txt");
-    Write_File(target, Old_File);
+    Write_File(target, kOld_File);
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
 
     Save_Outcome outcome;
     {
         As_Ordinary_User user;
-        outcome = Write_Report_File(target, New_Report);
+        outcome = Write_Report_File(target, kNew_Report);
     }
 
     EXPECT_EQ(outcome, Save_Outcome::Cannot_Create);
     EXPECT_EQ(Save_Error_Text(outcome, target),
               "Cannot create file " + QDir::toNativeSeparators(target) + ".");
-    EXPECT_EQ(Read_File(target), Old_File);
+    EXPECT_EQ(Read_File(target), kOld_File);
     EXPECT_EQ(Names(), QStringList{"results.txt"});
 }
 
 TEST_F(Report_File, WritableFileInReadOnlyFolderIsRewrittenInPlace) {
     const QString target = Path("results.txt");
-    Write_File(target, Old_File);
+    Write_File(target, kOld_File);
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0666), 0);
     ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0555), 0);
 
     Save_Outcome outcome;
     {
         As_Ordinary_User user;
-        outcome = Write_Report_File(target, New_Report);
+        outcome = Write_Report_File(target, kNew_Report);
     }
     chmod(QFile::encodeName(dir_.path()).constData(), 0755);
 
     EXPECT_EQ(outcome, Save_Outcome::Saved);
-    EXPECT_EQ(Read_File(target), New_Report);
+    EXPECT_EQ(Read_File(target), kNew_Report);
 }
 
 // Only an ordinary file is replaced by a new one; any other is rewritten in
 // place and stays what it was.
 TEST_F(Report_File, FileWithAnotherHardLinkIsRewrittenInPlaceSoBothNamesShowTheReport) {
     const QString target = Path("results.txt"), other_name = Path("copy.txt");
-    Write_File(target, Old_File);
+    Write_File(target, kOld_File);
     ASSERT_EQ(
         link(QFile::encodeName(target).constData(), QFile::encodeName(other_name).constData()), 0);
     struct stat before {};
     ASSERT_EQ(stat(QFile::encodeName(target).constData(), &before), 0);
 
-    EXPECT_EQ(Write_Report_File(target, New_Report), Save_Outcome::Saved);
+    EXPECT_EQ(Write_Report_File(target, kNew_Report), Save_Outcome::Saved);
 
     struct stat after {};
     ASSERT_EQ(stat(QFile::encodeName(target).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_nlink, 2u);
-    EXPECT_EQ(Read_File(target), New_Report);
-    EXPECT_EQ(Read_File(other_name), New_Report);
+    EXPECT_EQ(Read_File(target), kNew_Report);
+    EXPECT_EQ(Read_File(other_name), kNew_Report);
 }
 
 TEST_F(Report_File, FileOfAnotherOwnerKeepsItsOwnerAndMode) {
     const QString target = Path("results.txt");
-    Write_File(target, Old_File);
+    Write_File(target, kOld_File);
     const QByteArray name = QFile::encodeName(target);
     ASSERT_EQ(chmod(name.constData(), 0664), 0);
     if (chown(name.constData(), 65534, 65534) != 0)
         GTEST_SKIP() << "cannot give a file away (needs root)";
 
-    EXPECT_EQ(Write_Report_File(target, New_Report), Save_Outcome::Saved);
+    EXPECT_EQ(Write_Report_File(target, kNew_Report), Save_Outcome::Saved);
 
     struct stat after {};
     ASSERT_EQ(stat(name.constData(), &after), 0);
     EXPECT_EQ(after.st_uid, 65534u);
     EXPECT_EQ(after.st_mode & 07777, 0664u);
-    EXPECT_EQ(Read_File(target), New_Report);
+    EXPECT_EQ(Read_File(target), kNew_Report);
 }
 
 TEST_F(Report_File, PipeNamedLikeAReportStaysAPipeAndGetsTheBytes) {
@@ -217,15 +217,15 @@ TEST_F(Report_File, PipeNamedLikeAReportStaysAPipeAndGetsTheBytes) {
     const int reader = open(name.constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
 
-    const Save_Outcome outcome = Write_Report_File(target, New_Report);
-    QByteArray received(New_Report.size() + 16, '\0');
+    const Save_Outcome outcome = Write_Report_File(target, kNew_Report);
+    QByteArray received(kNew_Report.size() + 16, '\0');
     const ssize_t got = read(reader, received.data(), received.size());
     close(reader);
 
     EXPECT_EQ(outcome, Save_Outcome::Saved);
-    ASSERT_EQ(got, New_Report.size());
+    ASSERT_EQ(got, kNew_Report.size());
     received.truncate(got);
-    EXPECT_EQ(received, New_Report);
+    EXPECT_EQ(received, kNew_Report);
     struct stat after {};
     ASSERT_EQ(stat(name.constData(), &after), 0);
     EXPECT_TRUE(S_ISFIFO(after.st_mode));
@@ -238,7 +238,7 @@ TEST_F(Report_File, DeviceNamedLikeAReportStaysADevice) {
     if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
         GTEST_SKIP() << "cannot make a device node (needs root)";
     }
-    EXPECT_EQ(Write_Report_File(target, New_Report), Save_Outcome::Saved);
+    EXPECT_EQ(Write_Report_File(target, kNew_Report), Save_Outcome::Saved);
     struct stat after {};
     ASSERT_EQ(stat(name.constData(), &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
@@ -270,7 +270,7 @@ TEST(Save_Error_Text, FullStopOnlyAfterACharacterThatSortsAfterIt) {
 
 TEST_F(Report_File, MissingFolderCannotBeCreated) {
     const QString target = Path("no such folder/results.txt");
-    const Save_Outcome outcome = Write_Report_File(target, New_Report);
+    const Save_Outcome outcome = Write_Report_File(target, kNew_Report);
     EXPECT_EQ(outcome, Save_Outcome::Cannot_Create);
     EXPECT_EQ(Save_Error_Text(outcome, target),
               "Cannot create file " + QDir::toNativeSeparators(target) + ".");
