@@ -102,13 +102,13 @@ struct Decimal_Digits {
 // registers to the integer ones costs a store and a reload.
 Decimal_Digits Decimal_Of(long double x, int e, int precision) {
     // floor(e * log10(2)) + 1, with 19728/65536 just below log10(2).
-    int E = ((e * 19728) >> 16) + 1;
+    int exponent = ((e * 19728) >> 16) + 1;
 
-    long double y = Scale(x, 18 - E);
+    long double y = Scale(x, 18 - exponent);
     y = rintl(y);
     if (y >= 1e18L) {
         y = rintl(y / 10.0L);
-        ++E;
+        ++exponent;
     }
     // Without the division y is already whole, and rounding it again changes nothing.
     const std::uint64_t N = Whole_Number_Of(y);  // 10^17 <= N < 10^18: 18 digits
@@ -129,12 +129,12 @@ Decimal_Digits Decimal_Of(long double x, int e, int precision) {
         } else {  // all nines: 10^precision
             c[0] = '1';
             count = 1;
-            ++E;
+            ++exponent;
         }
     }
     while (count > 0 && c[count - 1] == '0') --count;
     result.count = count;
-    result.exponent = E;
+    result.exponent = exponent;
     return result;
 }
 
