@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "report_command.h"  // VANTREL_REPORT_SHELL_COMMAND: the tool, with any emulator before it
+
 namespace {
 
 struct Output {
@@ -17,8 +19,9 @@ struct Output {
 
 // Runs the tool through the shell in the C locale; `arguments` are shell words.
 Output Run_Report(const std::string& arguments, const std::string& input = "") {
-    const std::string command = "printf -- '" + input + "' | LC_ALL=C '" VANTREL_REPORT_PATH "' " +
-                                arguments + " 2>/dev/null";
+    const std::string command = "printf -- '" + input +
+                                "' | LC_ALL=C " VANTREL_REPORT_SHELL_COMMAND " " + arguments +
+                                " 2>/dev/null";
     Output result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
