@@ -13,7 +13,7 @@ set -euo pipefail
 program="$(realpath "$1")"
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-x_session_start 240 279 xdotool xclip
+x_session_start 240 279 none xdotool xclip
 
 failures=0
 ok() { echo "ok   $1"; }
