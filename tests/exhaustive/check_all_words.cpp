@@ -2,7 +2,10 @@
 // on every 32-bit word (or on a range): the text of the report's value, and
 // the outcome of each of the twelve float operations, failures included.
 //
-//   check_all_words [first_word count_of_words] [threads]
+//   check_all_words [--text | --operations] [first_word count_of_words] [threads]
+//
+// --text checks only the value text, --operations only the twelve operations
+// (the text takes minutes, the operations most of the hour).
 //
 // Prints each difference (the first few per kind) and a summary line:
 // "differences found: N". Exit status 0 exactly when N is 0.
@@ -37,6 +40,8 @@ constexpr int kShown_Per_Kind = 5;
 std::mutex output_lock;
 std::atomic<std::uint64_t> differences[kKinds];
 std::atomic<std::uint64_t> words_done{0};
+bool check_text = true;
+bool check_operations = true;
 
 void Report_Difference(int kind, std::uint32_t word, const std::string& portable,
                        const std::string& x87) {
@@ -56,6 +61,17 @@ std::string Describe(const Float_Outcome& outcome) {
     return text;
 }
 
+void Check_Text(std::uint32_t word, std::string& portable_text, std::string& x87_text) {
+    portable_text.clear();
+    x87_text.clear();
+    const float single = Single_Of_Bits(word);
+    Append_Float_String(portable_text, single, '.');
+    x87::Append_Float_String(x87_text, static_cast<long double>(single), '.');
+    if (portable_text != x87_text) {
+        Report_Difference(kFloat_Operation_Count, word, portable_text, x87_text);
+    }
+}
+
 void Check_Range(std::uint64_t first, std::uint64_t end) {
     Establish_Float_Settings();
     std::string portable_text, x87_text;
@@ -64,14 +80,8 @@ void Check_Range(std::uint64_t first, std::uint64_t end) {
         const std::uint64_t block_end = std::min(end, block + kBlock);
         for (std::uint64_t w = block; w < block_end; ++w) {
             const auto word = static_cast<std::uint32_t>(w);
-            portable_text.clear();
-            x87_text.clear();
-            const float single = Single_Of_Bits(word);
-            Append_Float_String(portable_text, single, '.');
-            x87::Append_Float_String(x87_text, static_cast<long double>(single), '.');
-            if (portable_text != x87_text) {
-                Report_Difference(kFloat_Operation_Count, word, portable_text, x87_text);
-            }
+            if (check_text) Check_Text(word, portable_text, x87_text);
+            if (!check_operations) continue;
             for (int i = 0; i < kFloat_Operation_Count; ++i) {
                 const auto operation = static_cast<Float_Operation>(i);
                 const Float_Outcome portable = Float_Operation_Outcome(operation, word);
@@ -88,6 +98,12 @@ void Check_Range(std::uint64_t first, std::uint64_t end) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--text") check_operations = false;
+    if (argc >= 2 && std::string(argv[1]) == "--operations") check_text = false;
+    if (!check_text || !check_operations) {
+        --argc;
+        ++argv;
+    }
     std::uint64_t first = 0, count = std::uint64_t{1} << 32;
     unsigned threads = 2;
     if (argc >= 3) {
@@ -130,6 +146,9 @@ int main(int argc, char** argv) {
         std::printf("%-10s %llu\n", kind < kFloat_Operation_Count ? kOperation_Names[kind] : "text",
                     static_cast<unsigned long long>(n));
     }
+    std::printf("checked: %s\n", check_text && check_operations ? "value text and operations"
+                                 : check_text                   ? "value text"
+                                                                : "operations");
     std::printf("words checked: %llu, from %08llX\ndifferences found: %llu\n",
                 static_cast<unsigned long long>(end - first),
                 static_cast<unsigned long long>(first), static_cast<unsigned long long>(total));
