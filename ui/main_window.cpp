@@ -28,6 +28,7 @@
 #include "ui/menu_texts.h"
 #include "ui/plain_check_style.h"
 #include "ui/report_copy.h"
+#include "ui/report_scroll_bar_style.h"
 #include "ui/tool_button_table.h"
 #include "ui/windows1252_qstring.h"
 #include "ui/x11_frame.h"
@@ -100,6 +101,10 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     Memo1_->setUndoRedoEnabled(false);
     // Sunken, two pixels: dark above and left, light below and right.
     Memo1_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // Room for the widest line, 69 characters of 11 pixels with the last one's
+    // ink: a one-pixel margin, as in a native edit control, and a slim bar.
+    Memo1_->document()->setDocumentMargin(1);
+    Memo1_->verticalScrollBar()->setStyle(&Report_Scroll_Bar_Style::Instance());
 
     column->addWidget(bit_row_);
     column->addWidget(Panel_Tools_);

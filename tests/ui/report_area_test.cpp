@@ -77,10 +77,12 @@ TEST_F(Main_Window, CopiedPartOfTwoLinesEndsItsLineWithCrLf) {
     EXPECT_TRUE(expected.contains(QChar(0xA0)));
 }
 
-// The report font is drawn with whole-pixel advances (11 pixels), so a line
-// of 68 characters, such as the "Exponent (of 2)" line of 0.1, of 2^-99 or of
-// 6e-9, ends inside the area: its last character is fully in view. (With the
-// 11.4-pixel advance of unhinted text it would end 25 pixels past the edge.)
+// The report font is drawn with whole-pixel advances (11 pixels), and the
+// area keeps a one-pixel margin beside a slim scroll bar, so that even the
+// widest lines, the 69-character "Exponent (of 2)" lines of the true exponents
+// -27 to -10 and -117 to -100, end inside the area: the last character is fully
+// in view. (Unhinted, at 11.4 pixels, a 68-character line ended 25 pixels past
+// the edge; with the style's own margin and bar a 69-character one, 7 pixels.)
 class Report_Area_Width : public Main_Window, public testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(Report_Area_Width, EveryLineEndsInView) {
@@ -107,7 +109,9 @@ TEST_P(Report_Area_Width, EveryLineEndsInView) {
 INSTANTIATE_TEST_SUITE_P(Words, Report_Area_Width,
                          testing::Values(0x3DCCCCCDu /* 0.1 */, 0x3F800000u /* 1.0 */,
                                          0x0E000000u /* 2^-99 */,
-                                         0x31CE0000u /* 6e-9, exponent -28 */));
+                                         0x31CE0000u /* 6e-9, exponent -28 */,
+                                         0x3A000000u /* 2^-11, 69 characters */,
+                                         0x85000000u /* -2^-117, 69 characters */));
 
 }  // namespace
 }  // namespace vantrel::ui
