@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "ui/about_help_text.h"
@@ -92,6 +93,18 @@ void TForm_About::showEvent(QShowEvent* event) {
         }
     }
     BitBtn1->setFocus();
+}
+
+void TForm_About::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    // After the state change is done: restoring from inside it is undone by it.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) return;
+        showNormal();
+        raise();
+        activateWindow();
+    });
 }
 
 // Enter in the help text does nothing, as in any read-only text, instead of

@@ -28,6 +28,10 @@ class TForm_About : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // A window manager that keeps its minimise button on the box (openbox
+    // does, whatever the hints say) must not hide it: the box is modal, and
+    // with it out of sight the program could not be used. It comes straight back.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -235,6 +235,17 @@ else
     fi
     # Openbox keeps a close button on every titled window: it asks, and is ignored.
     xdotool mousemove --sync $((FRAME_X + FRAME_W - FRAME_TOP / 2 - 2)) $((FRAME_Y + FRAME_TOP / 2)) click 1
+    # It keeps its minimise button too; a modal box out of sight would leave the
+    # program unusable (openbox has no task bar to bring it back), so the box
+    # comes straight back.
+    xdotool windowminimize "$about"
+    sleep 1.5
+    if [[ "$(xwininfo -id "$about" | sed -n 's/.*Map State: //p')" == IsViewable ]] &&
+      xprop -id "$about" WM_STATE | grep -q "window state: Normal"; then
+      ok "a request to minimise leaves the About box in view"
+    else
+      fail "the About box was minimised: $(xprop -id "$about" WM_STATE | tr '\n' ' ')"
+    fi
   fi
   # Alt+F4: the window manager's close request, or on a bare server no key of the box.
   xdotool key --clearmodifiers alt+F4
