@@ -30,7 +30,5 @@ bash "$root/scripts/check_style.sh" "$root/build/release" || status=1
 echo "== Sanitizer build (address, undefined) =="
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" || status=1
 echo "== Release build =="
-# A failing test runs once more: the end-to-end runs start X servers of their
-# own on a busy machine, and an AT-SPI run was once seen to lose its display.
-ctest --test-dir "$root/build/release" --output-on-failure --repeat until-pass:2 || status=1
+ctest --test-dir "$root/build/release" --output-on-failure || status=1
 exit "$status"

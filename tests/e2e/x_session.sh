@@ -52,7 +52,10 @@ x_session_start() {
   [[ -n "$display" ]] || { echo "FAIL: no free X display number"; exit 1; }
   export DISPLAY="$display"
 
-  Xvfb "$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: by default the server resets when its last client leaves, and a
+  # client connecting during the reset (the program, just after a probe or a
+  # helper has gone) is turned away with "could not connect to display".
+  Xvfb "$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local started=no
   for _ in $(seq 200); do
