@@ -6,7 +6,7 @@ file(READ ${PAGE_DIR}/vantrel.css style)
 string(REPLACE "<!-- style -->" "<style>\n${style}</style>" page "${page}")
 
 set(scripts "")
-foreach(name tables pictures dialogs menus window keyboard start)
+foreach(name tables pictures dialogs explore menus window keyboard start)
   file(READ ${PAGE_DIR}/${name}.js code)
   string(APPEND scripts "${code}\n")
 endforeach()

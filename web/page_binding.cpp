@@ -1,16 +1,23 @@
 // The functions the page calls: run a command of the command table, flip a
-// bit, and build the report, all straight on the page's 32 cells.
+// bit, set a typed value, and build the report and the details, all straight
+// on the page's 32 cells.
 //
 // Strings come back as pointers to UTF-8 text (or, for the saved file, to
 // Windows-1252 bytes) that stay valid until the next call of the same kind.
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/report.h"
+#include "core/typed_value.h"
+#include "core/value_preview.h"
 #include "core/windows1252.h"
+#include "core/word_details.h"
 #include "ops/command_table.h"
+#include "ops/float_flags.h"
 #include "web/cell_caption_store.h"
 
 namespace {
@@ -27,6 +34,23 @@ Bit_Strip& Strip() {
 std::string& Text_Buffer() {
     static std::string text;
     return text;
+}
+
+// The last float command run, for the details: the command and the words
+// it took, never the current word (that lives in the cells).
+std::optional<vantrel::Command_Trace>& Last_Float_Command() {
+    static std::optional<vantrel::Command_Trace> trace;
+    return trace;
+}
+
+const char* Joined_Lines(const std::vector<std::string>& lines) {
+    std::string& text = Text_Buffer();
+    text.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += lines[i];
+    }
+    return text.c_str();
 }
 
 vantrel::Report& Last_Report() {
@@ -80,7 +104,40 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_commands() {
 EMSCRIPTEN_KEEPALIVE int vantrel_run(int index) {
     const auto commands = vantrel::Commands();
     if (index < 0 || index >= static_cast<int>(commands.size())) return 0;
-    return commands[index].run(Strip()) ? 1 : 0;
+    const vantrel::Command& command = commands[index];
+    if (command.kind != vantrel::Command_Kind::Float_Operation &&
+        command.kind != vantrel::Command_Kind::Float_Preset) {
+        return command.run(Strip()) ? 1 : 0;
+    }
+    Last_Float_Command() = vantrel::Run_Traced(command, Strip());
+    return Last_Float_Command()->failed ? 0 : 1;
+}
+
+// What the typed UTF-8 text would give, as the Enter Value prompt previews
+// it: the lines of the preview, or the reason the text is no value.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_value_preview(const char* typed) {
+    return Joined_Lines(vantrel::Value_Preview(vantrel::Parse_Typed_Value(typed)));
+}
+
+// 1 when the typed text is a value: the prompt's OK is enabled.
+EMSCRIPTEN_KEEPALIVE int vantrel_is_value(const char* typed) {
+    return vantrel::Parse_Typed_Value(typed).ok ? 1 : 0;
+}
+
+// Sets the word to the typed text's value: 1, or 0 (word kept) when it is none.
+EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed) {
+    const vantrel::Typed_Value value = vantrel::Parse_Typed_Value(typed);
+    if (!value.ok) return 0;
+    Strip().Set_Integer(value.word);
+    return 1;
+}
+
+// The details of the cells' word, then the last float command's line.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_details() {
+    std::vector<std::string> lines = vantrel::Details_Lines(vantrel::Details_Of(Strip().Get_Integer()));
+    const auto& last = Last_Float_Command();
+    lines.push_back(vantrel::Last_Command_Line(last ? &*last : nullptr));
+    return Joined_Lines(lines);
 }
 
 // The error box's text of a float command, lines separated by "\n".

@@ -1,8 +1,13 @@
-// The modal boxes: the error box of a failing float command, the About box
-// and the save prompt. While one is open the window takes no commands.
+// The modal boxes: the error box of a failing float command, the About box,
+// the save prompt and the Enter Value prompt. While one is open the window
+// takes no commands. (The details panel is a dialog too, but not modal.)
+
+function Open_Modal() {
+  return document.querySelector("dialog[open]:modal");
+}
 
 function Modal_Open() {
-  return document.querySelector("dialog[open]") !== null;
+  return Open_Modal() !== null;
 }
 
 function Show_Modal(dialog, focus) {
@@ -39,7 +44,7 @@ function Show_Save_Dialog() {
 function Build_Dialogs() {
   // A click on the window behind a box does nothing, not even move the focus.
   document.addEventListener("mousedown", event => {
-    const open = document.querySelector("dialog[open]");
+    const open = Open_Modal();
     if (open && (event.target === open || !open.contains(event.target))) event.preventDefault();
   }, true);
 
@@ -77,5 +82,11 @@ function Build_Dialogs() {
 function Modal_Key(event) {
   const key = Shortcut_Name(event);
   const about_open = document.getElementById("Form_About").open;
-  if (key === "F1" || key === "Ctrl+S" || (about_open && event.key === "Escape")) event.preventDefault();
+  if (key === "F1" || key === "F2" || key === "Ctrl+S" || key === "Ctrl+E" || (about_open && event.key === "Escape")) {
+    event.preventDefault();
+  }
+  if (key === "Alt+V" && document.getElementById("Enter_Value_Dialog").open) {
+    event.preventDefault();
+    document.getElementById("Value_Box").focus();
+  }
 }

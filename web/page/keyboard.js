@@ -35,6 +35,7 @@ function On_Key_Down(event) {
     return;
   }
   if (Menu_Key(event)) return;
+  if (event.target.closest && event.target.closest("#Details_Window") && Details_Key(event)) return;
   const key = Shortcut_Name(event);
   const handler = Page.shortcuts.get(key);
   if (handler) {

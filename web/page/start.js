@@ -12,6 +12,7 @@ async function Start() {
   Build_Window();
   Build_Menus();
   Build_Dialogs();
+  Build_Explore();
   Page.shortcuts = Shortcut_Table();
   window.addEventListener("keydown", On_Key_Down, true);
   document.addEventListener("copy", On_Copy);

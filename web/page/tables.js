@@ -49,6 +49,9 @@ const kMain_Menu = [
   ]],
   ["Edit1", "&Edit", "", [
     ["Copy1", "&Copy", "Ctrl+C", "Copy1Click"],
+    ["N5", "-"],
+    ["EnterValue1", "&Enter Value...", "Ctrl+E", "EnterValue1Click"],
+    ["Details1", "&Details", "F2", "Details1Click"],
   ]],
   ["Actions1", "&Actions", "", [
     ["SetToZero", "&Set to Zero", "Alt+0", "SpeedButton_Integer_ZeroClick"],
@@ -126,6 +129,11 @@ const kColour_Schemes = {
   ColorasHexadecimal1Click: n => (n & 4 ? kGray : kAqua),
   ColorasIRGB1Click: n => [kBlue, kLime, kRed, kGray][(n >> 3) & 3],
 };
+
+// Edit, Enter Value... and Edit, Details.
+const kEnter_Value_Caption = "Enter Value";
+const kEnter_Value_Prompt = "&Value: 0.1, -2.5e-3, inf, 42, -1, 0x3DCCCCCD, 0b101, 0x1.99999ap-4 or 'AB'";
+const kDetails_Caption = "Details";
 
 const kAbout_Caption = "About Dr. Orsk's Vantrel V1.0";
 const kAbout_Help_Text = [

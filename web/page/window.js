@@ -10,6 +10,7 @@ const Page = {
   swatch: null,
   scheme: "ColorasInteger1Click",
   save_name: "",
+  copy_text: null,  // what Copy_Text puts on the clipboard
   ended: false,
 };
 
@@ -19,6 +20,8 @@ const kWindow_Handlers = {
   Exit1Click: () => Exit_Program(),
   Copy1Click: () => Copy_Report(),
   About1Click: () => Show_About(),
+  EnterValue1Click: () => Show_Enter_Value(),
+  Details1Click: () => Show_Details(),
 };
 for (const handler of Object.keys(kColour_Schemes)) kWindow_Handlers[handler] = () => Set_Scheme(handler);
 
@@ -77,6 +80,7 @@ function Update_All() {
     const checked = cell.firstChild.data === "1" ? "true" : "false";
     if (cell.getAttribute("aria-checked") !== checked) cell.setAttribute("aria-checked", checked);
   }
+  Refresh_Details();
 }
 
 function Run_Command(handler) {
@@ -91,6 +95,8 @@ function Run_Command(handler) {
   if (Page.module._vantrel_run(index)) {
     Update_All();
   } else {
+    // The word stays, but the details show the failed command.
+    Refresh_Details();
     Show_Error(Page.module.UTF8ToString(Page.module._vantrel_error_text(index)));
   }
 }
@@ -125,6 +131,11 @@ function Copy_Report() {
 }
 
 function On_Copy(event) {
+  if (Page.copy_text !== null) {
+    event.clipboardData.setData("text/plain", Page.copy_text);
+    event.preventDefault();
+    return;
+  }
   const memo = Page.memo;
   if (!Page.copying && event.target !== memo) return;
   const start = memo.selectionStart, end = memo.selectionEnd;
