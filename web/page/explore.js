@@ -24,7 +24,6 @@ function Show_Enter_Value() {
   const box = document.getElementById("Value_Box");
   box.value = "";
   Preview_Value();
-  dialog.returnValue = "";
   Show_Modal(dialog, box);
 }
 
@@ -178,10 +177,15 @@ function Build_Explore() {
   document.getElementById("Enter_Value_Dialog_Caption").textContent = kEnter_Value_Caption;
   document.getElementById("Value_Prompt").append(...Caption_Nodes(kEnter_Value_Prompt));
   document.getElementById("Value_Box").addEventListener("input", Preview_Value);
-  document.getElementById("Enter_Value_Cancel").addEventListener("click", () => { dialog.returnValue = "cancel"; });
-  dialog.addEventListener("close", () => {
-    Page.memo.focus();
-    if (dialog.returnValue === "ok") Accept_Value();
+  // Closed at once, not by the form's own (later) close: the word is set before the next key.
+  dialog.querySelector("form").addEventListener("submit", event => {
+    event.preventDefault();
+    Close_Modal(dialog);
+    if (event.submitter && event.submitter.id === "Enter_Value_OK") Accept_Value();
+  });
+  dialog.addEventListener("cancel", event => {
+    event.preventDefault();
+    Close_Modal(dialog);
   });
 
   document.getElementById("Details_Window_Caption").textContent = kDetails_Caption;
