@@ -134,7 +134,8 @@ EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed) {
 
 // The details of the cells' word, then the last float command's line.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_details() {
-    std::vector<std::string> lines = vantrel::Details_Lines(vantrel::Details_Of(Strip().Get_Integer()));
+    std::vector<std::string> lines =
+        vantrel::Details_Lines(vantrel::Details_Of(Strip().Get_Integer()));
     const auto& last = Last_Float_Command();
     lines.push_back(vantrel::Last_Command_Line(last ? &*last : nullptr));
     return Joined_Lines(lines);
