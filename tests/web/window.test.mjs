@@ -184,8 +184,10 @@ test("the error box: a failing command from the keyboard; Esc closes it, the wor
 
 test("File, Exit ends the program", async () => {
   const page = await Open();
+  await page.keyboard.press("F2");
   await page.keyboard.press("Alt+KeyF");
   await page.keyboard.press("KeyX");
   assert.ok(await page.isHidden("#Form_Main_Vantrel"));
   assert.ok(await page.isVisible("#Ended"));
+  assert.ok(await page.isHidden("#Details_Window"));
 });

@@ -174,6 +174,7 @@ function Exit_Program() {
   // A page the browser will not close ends here instead: nothing is kept.
   Page.ended = true;
   Close_Menus();
+  document.getElementById("Details_Window").close();
   document.getElementById("Form_Main_Vantrel").hidden = true;
   document.getElementById("Ended").hidden = false;
 }
