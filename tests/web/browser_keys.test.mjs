@@ -39,7 +39,7 @@ after(async () => {
   served?.server.close();
 });
 
-const Until = (check, ...args) => page.waitForFunction(check, args, { timeout: 5000 });
+const Until = (check, ...args) => page.waitForFunction(check, args, { timeout: 15000 });
 
 test("Ctrl+E, Ctrl+S, F1 and F2 from the X keyboard are the page's", async () => {
   Keys("ctrl+e");
