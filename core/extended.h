@@ -26,15 +26,23 @@ namespace extended_detail {
 
 __extension__ typedef unsigned __int128 U128;
 
+// 1 when a number ending in `last` (its last kept bit in bit 0) with the bits
+// `fraction` below (as a fraction of 2^64) rounds up to nearest even, else 0.
+// Bitwise, so that compilers keep it free of jumps: the bits are random.
+constexpr std::uint64_t Rounds_Up(std::uint64_t fraction, std::uint64_t last) {
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    return static_cast<std::uint64_t>(fraction > kHalf) |
+           (static_cast<std::uint64_t>(fraction == kHalf) & last & 1);
+}
+
 // Rounds significand + tail / 2^64 (tail: the bits below, as a fraction) to nearest even.
 constexpr Extended Round(std::uint64_t significand, std::uint64_t tail, std::int32_t exponent,
                          bool negative) {
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    if (tail > kHalf || (tail == kHalf && (significand & 1) != 0)) {
-        if (++significand == 0) {  // 2^64: one binade up
-            significand = kHalf;
-            ++exponent;
-        }
+    significand += Rounds_Up(tail, significand);
+    if (significand == 0) [[unlikely]] {  // 2^64: one binade up
+        significand = kHalf;
+        ++exponent;
     }
     return {significand, exponent, negative};
 }
@@ -114,8 +122,7 @@ constexpr Extended Round_To_Integer(const Extended& x) {
     const int shift = 63 - x.exponent;               // 1 to 64 fraction bits
     std::uint64_t whole = shift == 64 ? 0 : x.significand >> shift;
     const std::uint64_t fraction = x.significand << (64 - shift);
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    if (fraction > kHalf || (fraction == kHalf && (whole & 1) != 0)) ++whole;  // below 2^63 + 1
+    whole += extended_detail::Rounds_Up(fraction, whole);  // below 2^63 + 1
     Extended result = Extended_Of_Integer(whole);
     result.negative = x.negative;
     return result;
@@ -129,9 +136,7 @@ constexpr std::uint64_t Round_To_Whole_Magnitude(const Extended& x) {
     const int shift = 63 - x.exponent;  // 1 to 64 fraction bits
     std::uint64_t whole = shift == 64 ? 0 : x.significand >> shift;
     const std::uint64_t fraction = x.significand << (64 - shift);
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    if (fraction > kHalf || (fraction == kHalf && (whole & 1) != 0)) ++whole;
-    return whole;
+    return whole + extended_detail::Rounds_Up(fraction, whole);
 }
 
 // |x| as an integer; x must be a whole number below 2^64.
