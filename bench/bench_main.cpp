@@ -1,7 +1,9 @@
 // Runs the core and ops benchmarks, then prints the ratios that the goals are
-// stated in, all taken from this one run:
-//   Float_String at least 4x faster than snprintf("%.15Lg") and at most 2x
-//   the time of std::to_chars(float); no command dearer than a report build.
+// stated in, all taken from this one run (medians with --benchmark_repetitions):
+//   Float_String at most 1.0x the time of the x87 version it replaced and at
+//   most 1.3x that of std::to_chars(float); each float operation at most 1.2x
+//   its x87 version (flags read, environment reset); no command dearer than a
+//   report build. snprintf("%.15Lg") is printed beside them for scale.
 // The line "report_build_ns_per_word N" is read by bench/run_benchmarks.sh.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -51,27 +53,24 @@ void Print_Summary(const std::map<std::string, double>& ns) {
     const double mine = get("BM_Float_String");
     const double printf_time = get("BM_Snprintf_Lg15");
     const double to_chars_time = get("BM_To_Chars_Shortest");
-    if (mine > 0 && printf_time > 0 && to_chars_time > 0) {
-        std::printf("  Float_String              %8.1f ns\n", mine);
-        std::printf(
-            "  snprintf(\"%%.15Lg\")        %8.1f ns   Float_String %.2fx faster (goal >= 4x): "
-            "%s\n",
-            printf_time, printf_time / mine, printf_time / mine >= 4 ? "met" : "MISSED");
+    if (mine > 0) std::printf("  Float_String              %8.1f ns\n", mine);
+    if (mine > 0 && to_chars_time > 0) {
         std::printf(
             "  std::to_chars(float)      %8.1f ns   Float_String takes %.2fx its time (goal <= "
-            "2x): %s\n",
-            to_chars_time, mine / to_chars_time, mine / to_chars_time <= 2 ? "met" : "MISSED");
+            "1.3x): %s\n",
+            to_chars_time, mine / to_chars_time, mine / to_chars_time <= 1.3 ? "met" : "MISSED");
     }
-
     // The portable versions beside the x87 ones they replaced (x86-64 builds with tests).
     const double x87_text = get("BM_Float_String_X87");
     if (mine > 0 && x87_text > 0) {
         std::printf(
-            "  Float_String, x87 version %8.1f ns   portable takes %.2fx its time (goal <= "
+            "  Float_String, x87 version %8.1f ns   Float_String takes %.2fx its time (goal <= "
             "1.0x): %s\n",
             x87_text, mine / x87_text, mine / x87_text <= 1.0 ? "met" : "MISSED");
-        std::printf("  portable / std::to_chars  %.2fx (goal <= 1.3x): %s\n", mine / to_chars_time,
-                    mine / to_chars_time <= 1.3 ? "met" : "MISSED");
+    }
+    if (mine > 0 && printf_time > 0) {
+        std::printf("  snprintf(\"%%.15Lg\")        %8.1f ns   Float_String %.2fx faster\n",
+                    printf_time, printf_time / mine);
     }
     for (const auto& [name, time] : ns) {
         if (!name.starts_with("BM_Float_Operation/")) continue;

@@ -3,10 +3,11 @@
 // exponent, infinities, NaNs) turns up in proportion.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "core/float_bits.h"
 
 namespace vantrel::bench {
 
@@ -22,7 +23,7 @@ inline std::vector<float> Spread_Singles(std::size_t count) {
         const std::uint32_t w = Spread_Word(i);
         const std::uint32_t exponent = (w >> 23) & 0xFF;
         if (exponent == 255 || (w & 0x7FFFFFFF) == 0) continue;
-        singles.push_back(std::bit_cast<float>(w));
+        singles.push_back(Single_Of_Bits(w));
     }
     return singles;
 }

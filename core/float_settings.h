@@ -14,7 +14,9 @@ namespace vantrel {
 // precision). Called before the first window and by the command-line tool.
 void Establish_Float_Settings();
 
-// Lowers every exception flag that arithmetic raised, where the platform has flags.
+// Lowers every exception flag that the program's arithmetic raised, where the
+// platform has flags. On x86-64 that is the SSE unit's (MXCSR) alone: nothing
+// outside the tests computes on the x87.
 void Clear_Float_Flags();
 
 }  // namespace vantrel

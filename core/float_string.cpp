@@ -214,8 +214,9 @@ template <typename Scaling>
     // changes nothing. Both are computed and one is picked, without a branch.
     const std::uint64_t quotient = whole / 10, remainder = whole % 10;
     // (Bitwise operators and a mask, which compilers keep free of jumps.)
-    const std::uint64_t tenth = quotient + (static_cast<std::uint64_t>(remainder > 5) |
-                                            (static_cast<std::uint64_t>(remainder == 5) & quotient));
+    const std::uint64_t tenth =
+        quotient + (static_cast<std::uint64_t>(remainder > 5) |
+                    (static_cast<std::uint64_t>(remainder == 5) & quotient));
     const auto above = static_cast<std::uint64_t>(whole >= 1'000'000'000'000'000'000);
     exponent += static_cast<int>(above);
     const std::uint64_t mask = 0 - above;
@@ -260,8 +261,8 @@ Float_Decimal Fifteen_Digits_Of(const Extended& x) {
     const Eighteen_Digits eighteen = Digits_Of(x, Scale_Single);
     int exponent = eighteen.exponent;
     // Digit 16 decides alone: 500 and up in the last three rounds up.
-    std::uint64_t digits = eighteen.whole / 1000 +
-                           static_cast<std::uint64_t>(eighteen.whole % 1000 >= 500);
+    std::uint64_t digits =
+        eighteen.whole / 1000 + static_cast<std::uint64_t>(eighteen.whole % 1000 >= 500);
     if (digits == 1'000'000'000'000'000) [[unlikely]] {  // all nines
         digits = 100'000'000'000'000;
         ++exponent;
