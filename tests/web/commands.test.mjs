@@ -2,8 +2,8 @@
 // native vantrel-report --apply result; a failing float command opens the
 // error box with the same text and leaves the word.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { Hex, Launch, Native_Apply, Open_Page, Report_Of, Start_Server, Type_Word } from "./page_fixture.mjs";
+import { before, test } from "node:test";
+import { Hex, Native_Apply, Page_Session, Report_Of, Type_Word } from "./page_fixture.mjs";
 
 // Zero, one, pi, -2.5, the largest single, -infinity, a signalling NaN, the
 // smallest denormal, all ones and a plain integer.
@@ -19,16 +19,11 @@ function Key_Of(shortcut) {
 }
 
 
-let browser, served, page, commands;
+const session = Page_Session();
+let page, commands;
 before(async () => {
-  served = await Start_Server();
-  browser = await Launch();
-  page = await Open_Page(browser, served.url);
+  page = await session.open();
   commands = await page.evaluate(() => JSON.parse(Page.module.UTF8ToString(Page.module._vantrel_commands())));
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
 });
 
 // Runs `act` on each start word and compares with the native results.

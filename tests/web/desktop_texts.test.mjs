@@ -4,24 +4,19 @@
 // swatch, the About box, the Enter Value prompt and the Details window.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { after, before, test } from "node:test";
-import { Launch, Open_Page, Start_Server } from "./page_fixture.mjs";
+import { before, test } from "node:test";
+import { Page_Session } from "./page_fixture.mjs";
 
 // Desktop menu entries the page does not offer: it keeps no undo history and
 // has no Toggle Bit prompt.
 const kNot_In_Page = new Set(["Undo1", "Redo1", "N4", "ToggleBit1"]);
 
-let browser, served, desktop;
-before(async () => {
+const session = Page_Session();
+let desktop;
+before(() => {
   const result = spawnSync(process.env.VANTREL_DESKTOP_TEXTS, { encoding: "utf8" });
   assert.equal(result.status, 0, result.stderr);
   desktop = JSON.parse(result.stdout);
-  served = await Start_Server();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
 });
 
 // Runs in the page: the texts it shows, in the desktop's shapes. A caption
@@ -70,7 +65,7 @@ function Page_Texts() {
 }
 
 test("the page's texts are the desktop's", async () => {
-  const page = await Open_Page(browser, served.url);
+  const page = await session.open();
   const shown = await page.evaluate(`(${Page_Texts})()`);
   assert.deepEqual(shown.window_title, [desktop.window_title, desktop.window_title]);
   assert.deepEqual(shown.menus, desktop.menus.filter(([name]) => !kNot_In_Page.has(name)));

@@ -4,18 +4,10 @@
 // follows the word and the last float command while it is open.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { after, before, test } from "node:test";
-import { Hex, kReport_Tool, Launch, Open_Page, Report_Of, Start_Server, Type_Word } from "./page_fixture.mjs";
+import { test } from "node:test";
+import { Hex, kReport_Tool, Page_Session, Report_Of, Type_Word } from "./page_fixture.mjs";
 
-let browser, served;
-before(async () => {
-  served = await Start_Server();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = Page_Session();
 
 const Focused_Id = page => page.evaluate(() => document.activeElement.id);
 const Is_Open = (page, id) => page.$eval("#" + id, dialog => dialog.open);
@@ -164,5 +156,5 @@ test("Details: keys move and select lines; Ctrl+C copies the selected ones, Copy
 });
 
 function Open(options) {
-  return Open_Page(browser, served.url, options);
+  return session.open(undefined, options);
 }

@@ -5,6 +5,7 @@
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
+import { after } from "node:test";
 import { chromium } from "playwright-core";
 
 export const kPage = process.env.VANTREL_PAGE;
@@ -27,6 +28,28 @@ export async function Start_Server() {
 
 export async function Launch() {
   return chromium.launch({ executablePath: kChromium, args: ["--no-sandbox"] });
+}
+
+// One browser and one server for a test file, started by its first page and
+// closed after its tests. `open(url?, options?)` opens a fresh page, by
+// default the served one. (Started lazily: a file's own `before` hooks may
+// run alongside this module's.)
+export function Page_Session() {
+  let started = null;
+  const Start = () =>
+    (started ??= (async () => ({ served: await Start_Server(), browser: await Launch() }))());
+  after(async () => {
+    if (!started) return;
+    const { served, browser } = await started;
+    await browser.close();
+    served.server.close();
+  });
+  return {
+    async open(url = undefined, options = {}) {
+      const { served, browser } = await Start();
+      return Open_Page(browser, url ?? served.url, options);
+    },
+  };
 }
 
 // A fresh page, ready: the module is loaded and the zero word's report shown.

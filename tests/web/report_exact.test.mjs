@@ -1,26 +1,18 @@
 // The page's report equals the native vantrel-report, character for
 // character, for a spread of words typed in as a user does: Alt+0, digits.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { Hex, Launch, Native_Reports, Open_Page, Report_Of, Spread_Words, Start_Server, Type_Word } from "./page_fixture.mjs";
+import { test } from "node:test";
+import { Hex, Native_Reports, Page_Session, Report_Of, Spread_Words, Type_Word } from "./page_fixture.mjs";
 
 const kWord_Count = Number(process.env.VANTREL_WEB_WORDS || 2000);
 
-let browser, served;
-before(async () => {
-  served = await Start_Server();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = Page_Session();
 
 test("reports of typed words equal the native reports", async () => {
   const words = Spread_Words(kWord_Count);
   const expected = Native_Reports(words).reports;
   assert.equal(expected.length, words.length);
-  const page = await Open_Page(browser, served.url);
+  const page = await session.open();
   const mismatches = [];
   for (let i = 0; i < words.length; ++i) {
     await Type_Word(page, words[i]);

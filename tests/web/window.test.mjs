@@ -3,20 +3,12 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
-import { after, before, test } from "node:test";
-import { Cells_Word, kPage, Launch, Native_Raw, Native_Reports, Open_Page, Report_Of, Start_Server, Type_Word } from "./page_fixture.mjs";
+import { test } from "node:test";
+import { Cells_Word, kPage, Native_Raw, Native_Reports, Page_Session, Report_Of, Type_Word } from "./page_fixture.mjs";
 
-let browser, served;
-before(async () => {
-  served = await Start_Server();
-  browser = await Launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const session = Page_Session();
 
-const Open = (options) => Open_Page(browser, served.url, options);
+const Open = (options) => session.open(undefined, options);
 const Focused_Id = page => page.evaluate(() => document.activeElement.id);
 const Cell_Colours = page => page.$$eval("[id^=Bit_Label_]", cells =>
   Object.fromEntries(cells.map(cell => [Number(cell.id.slice(10)), getComputedStyle(cell).backgroundColor])));
@@ -46,7 +38,7 @@ test("start-up: zero word on gray cells, report focused, cells named, nothing fe
 });
 
 test("the page works opened from disk", async () => {
-  const page = await Open_Page(browser, pathToFileURL(kPage).href);
+  const page = await session.open(pathToFileURL(kPage).href);
   await page.keyboard.press("Shift+Alt+KeyP");
   assert.equal(await Report_Of(page), Native_Reports([0x40490FDB]).reports[0]);
   assert.deepEqual(page.problems, []);
