@@ -96,6 +96,12 @@ struct Command {
     std::string_view summary;  // what it does, for --help
 };
 
+// Float presets and operations: the commands the details show as the last
+// float command, with the IEEE flags they raise.
+constexpr bool Is_Float_Command(Command_Kind kind) {
+    return kind == Command_Kind::Float_Preset || kind == Command_Kind::Float_Operation;
+}
+
 std::span<const Command> Commands();
 
 // By short name or by handler name (the ten digits share one handler, so

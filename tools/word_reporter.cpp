@@ -135,8 +135,7 @@ void Word_Reporter::Append_Details() {
     }
     // The last float command of --apply, as the window's details show it.
     for (auto trace = traces_.rbegin(); trace != traces_.rend(); ++trace) {
-        const Command_Kind kind = trace->command->kind;
-        if (kind != Command_Kind::Float_Operation && kind != Command_Kind::Float_Preset) continue;
+        if (!Is_Float_Command(trace->command->kind)) continue;
         text += Last_Command_Line(&*trace);
         text += '\n';
         break;

@@ -30,10 +30,7 @@ void TForm_Main_Vantrel::Details1Click() {
 }
 
 void TForm_Main_Vantrel::Note_Command(const Command& command, std::uint32_t before, bool failed) {
-    if (command.kind != Command_Kind::Float_Operation &&
-        command.kind != Command_Kind::Float_Preset) {
-        return;
-    }
+    if (!Is_Float_Command(command.kind)) return;
     const std::uint32_t after = Bit_Strip(*bit_row_).Get_Integer();
     last_float_command_ =
         Command_Trace{&command, before, after, failed, Float_Flags(command, before, failed, after)};

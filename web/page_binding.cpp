@@ -105,10 +105,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_run(int index) {
     const auto commands = vantrel::Commands();
     if (index < 0 || index >= static_cast<int>(commands.size())) return 0;
     const vantrel::Command& command = commands[index];
-    if (command.kind != vantrel::Command_Kind::Float_Operation &&
-        command.kind != vantrel::Command_Kind::Float_Preset) {
-        return command.run(Strip()) ? 1 : 0;
-    }
+    if (!vantrel::Is_Float_Command(command.kind)) return command.run(Strip()) ? 1 : 0;
     Last_Float_Command() = vantrel::Run_Traced(command, Strip());
     return Last_Float_Command()->failed ? 0 : 1;
 }
