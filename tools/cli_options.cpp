@@ -1,5 +1,6 @@
 #include "tools/cli_options.h"
 
+#include "core/text_scan.h"
 #include "core/windows1252.h"
 #include "tools/help_text.h"
 #include "tools/word_parser.h"
@@ -12,30 +13,6 @@ namespace {
 bool Is_Printable_Byte(unsigned char c) {
     const char32_t code = Windows1252_To_Unicode(c);
     return code >= 0x20 && !(code >= 0x7F && code < 0xA0);
-}
-
-// The code point of a text that is exactly one UTF-8 character of two or three bytes.
-std::optional<char32_t> Single_Utf8_Character(std::string_view text) {
-    auto continuation = [&](std::size_t i) {
-        return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80
-                   ? std::optional<char32_t>(static_cast<unsigned char>(text[i]) & 0x3F)
-                   : std::nullopt;
-    };
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (text.size() == 2 && (lead & 0xE0) == 0xC0) {
-        const auto low = continuation(1);
-        if (!low) return std::nullopt;
-        const char32_t code = ((lead & 0x1F) << 6) | *low;
-        return code >= 0x80 ? std::optional(code) : std::nullopt;
-    }
-    if (text.size() == 3 && (lead & 0xF0) == 0xE0) {
-        const auto middle = continuation(1);
-        const auto low = continuation(2);
-        if (!middle || !low) return std::nullopt;
-        const char32_t code = ((lead & 0x0F) << 12) | (*middle << 6) | *low;
-        return code >= 0x800 ? std::optional(code) : std::nullopt;
-    }
-    return std::nullopt;
 }
 
 // Digits, letters, signs and spaces could be read as part of the number the
@@ -100,11 +77,13 @@ std::optional<char> Parse_Separator(std::string_view text) {
                                                                       : std::nullopt;
     }
     if (text.empty()) return std::nullopt;
-    const std::optional<char32_t> code = Single_Utf8_Character(text);
-    if (!code) return std::nullopt;
+    const Utf8_Character character = Decode_Utf8(text);
+    if (character.length != text.size()) return std::nullopt;
     for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
         const auto c = static_cast<unsigned char>(byte);
-        if (Windows1252_To_Unicode(c) == *code && Is_Printable_Byte(c)) return static_cast<char>(c);
+        if (Windows1252_To_Unicode(c) == character.code && Is_Printable_Byte(c)) {
+            return static_cast<char>(c);
+        }
     }
     return std::nullopt;
 }

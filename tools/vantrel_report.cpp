@@ -7,6 +7,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/float_settings.h"
+#include "core/text_scan.h"
 #include "tools/cli_options.h"
 #include "tools/help_text.h"
 #include "tools/line_reader.h"
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
             ++number;
             if (line.too_long) {
                 reporter.Report_Too_Long_Line(line.text, {"line", number});
-            } else if (!Trim_Blanks(line.text).empty()) {
+            } else if (!vantrel::Trim_Blanks(line.text).empty()) {
                 reporter.Report_Token(line.text, {"line", number});
             }
         }

@@ -1,6 +1,7 @@
 // Words as the user types them: 1 to 8 hexadecimal digits, optionally after
 // 0x or 0X, in either case. Blanks, tabs and a CR around the digits are
-// ignored, so lines from a file written on any system read the same.
+// ignored (core/text_scan.h's Trim_Blanks), so lines from a file written on
+// any system read the same.
 //
 //   Parse_Word("3dcccccd")      -> 0x3DCCCCCD
 //   Parse_Word(" 0XA\r")        -> 0x0000000A
@@ -14,16 +15,11 @@
 
 namespace vantrel::tool {
 
-// The token without the blanks, tabs, CRs, form and vertical feeds around it.
-std::string_view Trim_Blanks(std::string_view token);
-
 std::optional<std::uint32_t> Parse_Word(std::string_view token);
 
-// The token in double quotes, safe for one line of a terminal: '"' and '\'
-// are escaped, so are control bytes and bytes that are no UTF-8 (as \x1B),
-// C1 controls and the bidirectional embeddings, overrides and isolates (as
-// \u202E); a long token is cut after 40 bytes, never inside a character,
-// with "...".
+// The token in double quotes, safe for one line of a terminal, escaped as
+// core/text_scan.h's Escaped_Character does (\x1B, \u202E, \"); a long
+// token is cut after 40 bytes, never inside a character, with "...".
 std::string Quote_Token(std::string_view token);
 
 }  // namespace vantrel::tool

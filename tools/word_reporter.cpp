@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/number_texts.h"
+#include "core/text_scan.h"
 #include "core/windows1252.h"
 #include "core/word_details.h"
 #include "tools/word_json.h"

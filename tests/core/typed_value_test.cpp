@@ -49,7 +49,9 @@ TEST(Typed_Value, ReadsEveryFormToItsWord) {
         {"-nan", 0xFFC00000},
         // integers, as two's complement
         {"0", 0x00000000},
-        {"-0", 0x00000000},
+        {"-0", 0x80000000},  // negative zero, not the integer 0
+        {"-000", 0x80000000},
+        {"+0", 0x00000000},
         {"4294967295", 0xFFFFFFFF},
         {"2147483648", 0x80000000},
         {"-1", 0xFFFFFFFF},
@@ -75,6 +77,34 @@ TEST(Typed_Value, ReadsEveryFormToItsWord) {
         {"'ABCD'", 0x41424344},
         {"'\xE2\x82\xAC'", 0x00000080},  // the euro sign is 0x80 in Windows-1252
         {"'''", 0x00000027},
+        // whole numbers past the integers: decimal reals
+        {"4294967296", 0x4F800000},
+        {"-2147483649", 0xCF000000},
+        {"10000000000", 0x501502F9},  // as Details shows 1e10
+        {"99999999999999999999999", 0x65A96816},
+        // C literals as Details prints them, read as C reads them
+        {"0.1f", 0x3DCCCCCD},
+        {"1.0f", 0x3F800000},
+        {"-2.5e-3F", 0xBB23D70A},
+        {"0x1.99999ap-4f", 0x3DCCCCCD},
+        {"-0x0p+0f", 0x80000000},
+        {"0x1p+128f", 0x7F800000},  // past the largest single: C's infinity
+        {"-0x1p+128f", 0xFF800000},
+        {"0x3F800000u", 0x3F800000},
+        {"0x3f800000U", 0x3F800000},
+        {"NAN", 0x7FC00000},
+        {"0x1.8f", 0x3FC78000},  // no 'p': the f is a hex digit (0x1.8F)
+        // no-break spaces around the text, as a web page or word processor leaves them
+        {"\xC2\xA0"
+         "0.5\xC2\xA0",
+         0x3F000000},
+        {" \xC2\xA0 2.5 \xC2\xA0\xC2\xA0", 0x40200000},
+        // the magnitude bounds the exponent, not its spelling
+        {"9.99e-10000", 0x00000000},
+        {"0.000001e-9994", 0x00000000},
+        {"100000e-10004", 0x00000000},
+        {"0e99999999999", 0x00000000},
+        {"0.00000000000000000000000000000000000000000000000000000000000001e62", 0x3F800000},
     };
     for (const Typed_Case& c : cases) {
         const Typed_Value value = Parse_Typed_Value(c.text);
@@ -96,9 +126,14 @@ TEST(Typed_Value, RefusesWithTheFormItLookedLike) {
         {"1e", "decimal real: the exponent needs digits"},
         {"1.2.3", "decimal real: unexpected character '.'"},
         {"1e-10001", "decimal real: the exponent is out of range"},
-        {"4294967296", "integer: above 4294967295"},
-        {"-2147483649", "integer: below -2147483648"},
-        {"99999999999999999999999", "integer: above"},
+        {"99999999999999999999999999999999999999999", "decimal real: rounds beyond"},
+        {"1e-10001", "decimal real: the exponent is out of range"},
+        {"0.00001e-9996", "decimal real: the exponent is out of range"},
+        {"0x1p-33221", "hex float: the exponent is out of range"},
+        {"0x1p+128", "hex float: rounds beyond"},            // without the C suffix no infinity
+        {"100f", "decimal real: unexpected character 'f'"},  // C needs a point or exponent
+        {"0x1.8pf", "hex float: the exponent needs decimal digits"},
+        {"0x12u3", "hex word: 'u' is not a hex digit"},
         {"0x123456789", "hex word: more than 8 hex digits"},
         {"0x", "hex word: no hex digits"},
         {"0x12G", "hex word: 'G' is not a hex digit"},
@@ -122,6 +157,112 @@ TEST(Typed_Value, RefusesWithTheFormItLookedLike) {
         const Typed_Value value = Parse_Typed_Value(c.text);
         EXPECT_FALSE(value.ok) << c.text;
         EXPECT_TRUE(value.error.starts_with(c.error_start)) << c.text << ": " << value.error;
+    }
+}
+
+// Raw bytes never reach an error text: a reason quotes the offending
+// character escaped as the tool quotes a token, and a text that is not valid
+// UTF-8 (overlong forms, surrogates, past U+10FFFF, stray bytes) is refused
+// as such before any form reads it.
+TEST(Typed_Value, RefusesHostileTextWithEscapedReasons) {
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"1\x1B[2J", "decimal real: unexpected character '\\x1B'"},
+        {std::string("1\0<b>x</b>", 10), "decimal real: unexpected character '\\x00'"},
+        {"0x12\x7F", "hex word: '\\x7F' is not a hex digit"},
+        {"0b1\xE2\x80\xAE", "binary word: '\\u202E' is not a binary digit"},
+        {"0x1.8\xC2\x9B", "hex float: unexpected character '\\u009B'"},
+        {"1\xC3\xA9", "decimal real: unexpected character '\xC3\xA9'"},  // é, a whole character
+        {"'\xE4\xB8\xAD'",
+         "characters: a character that Windows-1252 does not hold: '\xE4\xB8\xAD'"},
+        {"'\xC0\x81'", "not valid UTF-8: no character begins at byte 2 (\\xC0)"},  // overlong 0x01
+        {"'\xC1\x81'", "not valid UTF-8: no character begins at byte 2 (\\xC1)"},  // overlong 'A'
+        {"'\xC0\xA7'", "not valid UTF-8: no character begins at byte 2 (\\xC0)"},  // overlong quote
+        {"'\xE0\x80\xA7'", "not valid UTF-8: no character begins at byte 2 (\\xE0)"},  // overlong
+        {"'\xED\xA0\x80'", "not valid UTF-8: no character begins at byte 2 (\\xED)"},  // surrogate
+        {"'\xF4\x90\x80\x80'",
+         "not valid UTF-8: no character begins at byte 2 (\\xF4)"},  // >10FFFF
+        {"1\x9B", "not valid UTF-8: no character begins at byte 2 (\\x9B)"},
+        {"\xC3", "not valid UTF-8: no character begins at byte 1 (\\xC3)"},  // cut short
+        {std::string(kMax_Typed_Length + 1, '1'), "too long: a value is at most 4096 bytes"},
+        {" " + std::string(kMax_Typed_Length, '1'), "too long: a value is at most 4096 bytes"},
+    };
+    for (const auto& c : cases) {
+        const Typed_Value value = Parse_Typed_Value(c.text);
+        EXPECT_FALSE(value.ok) << c.text;
+        EXPECT_EQ(value.error, c.error);
+    }
+    // The longest text allowed is read in full.
+    const std::string longest = "0." + std::string(kMax_Typed_Length - 3, '0') + "1";
+    EXPECT_TRUE(Parse_Typed_Value(longest).ok);
+    EXPECT_EQ(Parse_Typed_Value("1" + std::string(kMax_Typed_Length - 7, '0') + "e-4089").word,
+              0x3F800000u);
+}
+
+// What a reader may not expect is said in a note: a plain integer is a bit
+// pattern, "-0" negative zero, a whole number past the integers a real.
+TEST(Typed_Value, NotesWhatTheTextWasReadAs) {
+    const struct {
+        const char* text;
+        const char* note;
+    } cases[] = {
+        {"100",
+         "integer 100; as a single this word is a denormal (1.4e-43); type 100.0 for the float"},
+        {"-1", "integer -1; as a single this word is a NaN; type -1.0 for the float"},
+        {"1078530011",
+         "integer 1078530011; as a single this word is 3.1415927; type 1078530011.0 for the float"},
+        {"2139095040",
+         "integer 2139095040; as a single this word is inf; type 2139095040.0 for the float"},
+        {"-0", "-0 is negative zero, the single -0.0 (0 is +0)"},
+        {"10000000000", "past the integers (-2147483648 to 4294967295): read as a decimal real"},
+        {"0x1p+128f", "past the largest single: C reads this literal as infinity"},
+        {"0", ""},
+        {"0.1", ""},
+        {"0x64", ""},
+    };
+    for (const auto& c : cases) {
+        const Typed_Value value = Parse_Typed_Value(c.text);
+        ASSERT_TRUE(value.ok) << c.text << ": " << value.error;
+        EXPECT_EQ(value.note, c.note) << c.text;
+    }
+}
+
+// The caller's rules: an operand reads a plain integer as its value, a
+// word as its bit pattern; a locale's decimal separator is taken in a real.
+TEST(Typed_Value, FollowsTheCallersRules) {
+    const Typed_Rules comma{.decimal_separator = ','};
+    const struct {
+        const char* text;
+        Typed_Rules rules;
+        bool ok;
+        std::uint32_t word;
+        Typed_Form form;
+    } cases[] = {
+        {"2", kOperand_Rules, true, 0x40000000, Typed_Form::Decimal_Real},
+        {"-1", kOperand_Rules, true, 0xBF800000, Typed_Form::Decimal_Real},
+        {"-0", kOperand_Rules, true, 0x80000000, Typed_Form::Decimal_Real},
+        {"16777217", kOperand_Rules, true, 0x4B800000, Typed_Form::Decimal_Real},
+        {"10000000000", kOperand_Rules, true, 0x501502F9, Typed_Form::Decimal_Real},
+        {"0x40000000", kOperand_Rules, true, 0x40000000, Typed_Form::Hex_Word},
+        {"0b1", kOperand_Rules, true, 0x00000001, Typed_Form::Binary_Word},
+        {"2.5", kOperand_Rules, true, 0x40200000, Typed_Form::Decimal_Real},
+        {"2", kEnter_Value_Rules, true, 0x00000002, Typed_Form::Integer},
+        {"3,14159274101257", comma, true, 0x40490FDB, Typed_Form::Decimal_Real},
+        {",5", comma, true, 0x3F000000, Typed_Form::Decimal_Real},
+        {"3.5", comma, true, 0x40600000, Typed_Form::Decimal_Real},
+        {"1,5e1f", comma, true, 0x41700000, Typed_Form::Decimal_Real},
+        {"1,5", kEnter_Value_Rules, false, 0, Typed_Form::Decimal_Real},  // ',' is no point here
+        {"1,5.5", comma, false, 0, Typed_Form::Decimal_Real},             // two points
+        {"0x1,8p0", comma, false, 0, Typed_Form::Hex_Word},               // hex floats keep '.'
+    };
+    for (const auto& c : cases) {
+        const Typed_Value value = Parse_Typed_Value(c.text, c.rules);
+        EXPECT_EQ(value.ok, c.ok) << c.text << ": " << value.error;
+        if (!c.ok) continue;
+        EXPECT_EQ(value.word, c.word) << c.text;
+        EXPECT_EQ(value.form, c.form) << c.text;
     }
 }
 
