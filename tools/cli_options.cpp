@@ -137,6 +137,8 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
             options.value = true;
         } else if (arg == "--details") {
             options.details = true;
+        } else if (arg == "--steps") {
+            options.steps = true;
         } else if (arg == "--json") {
             options.json = true;
         } else if (is_option(arg, "--separator")) {

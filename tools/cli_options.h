@@ -1,7 +1,7 @@
 // The command line of vantrel-report, checked whole before any word is read:
 //
 //   vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
-//                  [--value] [--details] [--json]
+//                  [--value] [--details] [--steps] [--json]
 //   vantrel-report --help | --version
 //
 // Options may stand anywhere before "--"; a repeated --apply adds its
@@ -30,6 +30,7 @@ struct Cli_Options {
     std::vector<const Command*> commands;
     bool value = false;                // WORDs are typed values: "0.1", "-1", "0x1p-3", "'AB'"
     bool details = false;              // the details lines after each UTF-8 report
+    bool steps = false;                // the steps lines after each UTF-8 report
     bool json = false;                 // one JSON object a line instead of the report text
     std::vector<Word_Argument> words;  // empty: read standard input
 };

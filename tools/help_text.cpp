@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kIntroduction =
     R"(Usage: vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
-       vantrel-report [--value] [--details] [--json] ... [WORD ...]
+       vantrel-report [--value] [--details] [--steps] [--json] ... [WORD ...]
 
 Writes the report of each 32-bit WORD, line for line as the desktop program
 shows it: binary, unsigned and signed integer, hexadecimal, HTML colour, bytes,
@@ -48,11 +48,18 @@ Options:
                    binary16 and bfloat16, the bytes in memory, C literals and
                    the last float command of --apply with its IEEE flags.
                    Never with --raw.
+  --steps          After each UTF-8 report (or as "steps" in --json): how the
+                   word encodes its value; with --value, how the typed value
+                   became the word (exact fraction, bits by division and
+                   doubling, guard, round and sticky, ties to even); after a
+                   float command of --apply, how it got its result. Each part
+                   only while the word is still its result. Never with --raw.
   --json           One JSON object a line for each word: word, report, exact,
                    shortest, next_up, next_down, ulp, half_high, half_low,
                    bfloat16, bytes_in_memory; with --value also typed and
                    rounding_error (stored minus typed, exactly); with --apply
-                   also commands (name, failed, word, flags). Not with --raw.
+                   also commands (name, failed, word, flags); with --steps
+                   also steps (its lines). Not with --raw.
   -h, --help       Show this text and stop.
   --version        Show the version and stop.
   --               End of options: every later argument is a WORD.

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     Word_Reporter reporter(out, options.commands, options.raw, vantrel::Decimal_Separator());
     reporter.Set_Extra_Output({.typed_values = options.value,
                                .details = options.details && !options.raw,
+                               .steps = options.steps && !options.raw,
                                .json = options.json});
     if (!options.words.empty()) {
         for (const Word_Argument& word : options.words) {

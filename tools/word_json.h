@@ -5,7 +5,8 @@
 //    "half_high":"1.44921875","half_low":"-19.203125","bfloat16":"0.099609375",
 //    "bytes_in_memory":"CD CC CC 3D"}
 //
-// With --value it adds "typed" and "rounding_error", with --apply "commands".
+// With --value it adds "typed" and "rounding_error", with --apply "commands",
+// with --steps "steps" (its lines, as strings).
 #pragma once
 
 #include <optional>
@@ -25,6 +26,7 @@ struct Json_Word {
     std::optional<std::string_view> typed;  // --value: the text as typed
     const Typed_Value* typed_value = nullptr;
     const std::vector<Command_Trace>* commands = nullptr;  // --apply
+    const std::vector<std::string>* steps = nullptr;       // --steps
 };
 
 // The object and its "\n".

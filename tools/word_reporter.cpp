@@ -8,6 +8,7 @@
 #include "core/text_scan.h"
 #include "core/windows1252.h"
 #include "core/word_details.h"
+#include "model/word_steps.h"
 #include "tools/word_json.h"
 #include "tools/word_parser.h"
 
@@ -113,6 +114,11 @@ void Word_Reporter::Append_Report() {
             word.typed_value = &typed_value_;
         }
         if (!commands_.empty()) word.commands = &traces_;
+        std::vector<std::string> steps;
+        if (extra_.steps) {
+            steps = Steps();
+            word.steps = &steps;
+        }
         Append_Json_Line(text, word);
         return;
     }
@@ -125,7 +131,25 @@ void Word_Reporter::Append_Report() {
         text += '\n';
     }
     if (extra_.details) Append_Details();
+    if (extra_.steps) {
+        for (const std::string& line : Steps()) {
+            text += line;
+            text += '\n';
+        }
+    }
     text += '\n';
+}
+
+std::vector<std::string> Word_Reporter::Steps() const {
+    model::Steps_Input input;
+    input.word = strip_.Get_Integer();
+    if (extra_.typed_values) input.typed = model::Typed_Origin_Of(typed_, typed_value_);
+    for (auto trace = traces_.rbegin(); trace != traces_.rend(); ++trace) {
+        if (!Is_Float_Command(trace->command->kind)) continue;
+        input.command = &*trace;
+        break;
+    }
+    return model::Word_Steps(input);
 }
 
 void Word_Reporter::Append_Details() {

@@ -28,6 +28,7 @@ struct Input_Place {
 struct Extra_Output {
     bool typed_values = false;  // tokens are typed values, not hex words
     bool details = false;       // details lines after each UTF-8 report
+    bool steps = false;         // steps lines after each UTF-8 report (or in the JSON)
     bool json = false;          // a JSON line in place of the report text
 };
 
@@ -50,6 +51,7 @@ class Word_Reporter {
     void Run_Commands(Input_Place place);
     void Append_Report();
     void Append_Details();
+    std::vector<std::string> Steps() const;
 
     Output_Buffer& out_;
     std::span<const Command* const> commands_;

@@ -1,8 +1,10 @@
-// vantrel-report's --value, --details and --json, through the built binary.
+// vantrel-report's --value, --details, --steps and --json, through the built binary.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -121,6 +123,65 @@ TEST(Vantrel_Report_Json, TypedValuesAndCommandTraces) {
     EXPECT_EQ(objects[2]["commands"][2]["flags"], nlohmann::json::array());  // integer command
     EXPECT_EQ(objects[2]["word"], "00000001");
     EXPECT_EQ(Run_Report("--json --raw 0").status, 2);
+}
+
+std::string Golden_Steps(const std::string& name) {
+    std::ifstream file(std::string(VANTREL_STEPS_GOLDEN_DIR) + "/" + name + ".txt",
+                       std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The steps after a word's report, without the empty line that ends each word.
+std::string After_Report(const std::string& out) {
+    const std::size_t at = out.find("1. How this word encodes its value\n");
+    if (at == std::string::npos || out.empty()) return "";
+    return out.substr(at, out.size() - at - 1);
+}
+
+TEST(Vantrel_Report_Steps, PrintTheModelsStepsAfterTheReport) {
+    const struct {
+        const char* arguments;
+        const char* golden;
+        int status;
+    } kCases[] = {
+        {"--steps --value 0.1", "typed_0.1", 0},
+        {"--steps --value -- -0.0", "typed_-0.0", 0},
+        {"--value --steps --apply fmul10 3.4e38", "typed_3.4e38_fmul10_fails", 1},
+        {"--steps --apply fsqrt 40000000", "fsqrt_of_2", 0},
+    };
+    for (const auto& test : kCases) {
+        const Output run = Run_Report(test.arguments);
+        EXPECT_EQ(run.status, test.status) << test.arguments;
+        const std::string golden = Golden_Steps(test.golden);
+        ASSERT_FALSE(golden.empty()) << test.golden;
+        EXPECT_EQ(After_Report(run.out), golden) << test.arguments;
+    }
+}
+
+TEST(Vantrel_Report_Steps, ShowEachPartOnlyWhileTheWordIsItsResult) {
+    // 0.1 + 1: the typed value no longer gave the word, the command did.
+    const std::string added = Run_Report("--steps --value --apply fadd1 0.1").out;
+    EXPECT_EQ(added.find("2. How the typed value"), std::string::npos);
+    EXPECT_NE(added.find("3. How the last float operation got its result\n"
+                         "Command fadd1 (x + 1.0) on 3DCCCCCD.\n"),
+              std::string::npos);
+    // An integer command after it changes the word again: only part 1 stays.
+    const std::string moved = Run_Report("--steps --value --apply fadd1,iadd1 0.1").out;
+    EXPECT_NE(moved.find("1. How this word encodes its value"), std::string::npos);
+    EXPECT_EQ(moved.find("3. How"), std::string::npos);
+    // Hex words have no typed value: part 1 only.
+    EXPECT_EQ(After_Report(Run_Report("--steps 3F400000").out).find("2. How"), std::string::npos);
+}
+
+TEST(Vantrel_Report_Steps, AreAJsonArrayOfTheSameLinesButNeverRaw) {
+    const Output run = Run_Report("--json --steps --value 1e-45");
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json object = Json_Lines(run.out).at(0);
+    std::string joined;
+    for (const auto& line : object["steps"]) joined += line.get<std::string>() + "\n";
+    EXPECT_EQ(joined, Golden_Steps("typed_1e-45"));
+    EXPECT_FALSE(Json_Lines(Run_Report("--json --value 1e-45").out).at(0).contains("steps"));
+    EXPECT_EQ(Run_Report("--steps --raw 3DCCCCCD").out, Run_Report("--raw 3DCCCCCD").out);
 }
 
 }  // namespace
