@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ops/conversion_commands.h"
 #include "ops/float_commands.h"
 #include "ops/integer_commands.h"
 
@@ -81,6 +82,12 @@ constexpr std::array kCommands = {
             "Cannot compute Ln in Floating Point\r"
             "Number was probably zero, negative, Infinite or NaN",
             "natural logarithm of x"},
+
+    Command{I::Integer_To_Float, "Integer_To_FloatClick", "itof", K::Conversion, Integer_To_Float,
+            "", "signed integer to the nearest single"},
+    Command{I::Float_To_Integer, "Float_To_IntegerClick", "ftoi", K::Conversion, Float_To_Integer,
+            "Cannot convert to Integer\rNumber was probably too large, Infinite or NaN",
+            "single to signed integer, toward zero"},
 
     Command{I::Integer_Zero, "SpeedButton_Integer_ZeroClick", "i0", K::Integer_Preset,
             Integer_Set_Zero, "", "set to 0"},

@@ -23,6 +23,7 @@ enum class Command_Kind {
     Integer_Operation,
     Digit,
     Colour_Preset,
+    Conversion,  // between the integer and the float reading
 };
 
 // Every command by a name the compiler checks, in table order. The window's
@@ -46,6 +47,8 @@ enum class Command_Id {
     Float_Invert,
     Float_Exp,
     Float_Ln,
+    Integer_To_Float,
+    Float_To_Integer,
     Integer_Zero,
     Integer_One,
     Integer_Not,
@@ -96,10 +99,11 @@ struct Command {
     std::string_view summary;  // what it does, for --help
 };
 
-// Float presets and operations: the commands the details show as the last
-// float command, with the IEEE flags they raise.
+// Float presets, operations and the conversions: the commands the details
+// show as the last float command, with the IEEE flags they raise.
 constexpr bool Is_Float_Command(Command_Kind kind) {
-    return kind == Command_Kind::Float_Preset || kind == Command_Kind::Float_Operation;
+    return kind == Command_Kind::Float_Preset || kind == Command_Kind::Float_Operation ||
+           kind == Command_Kind::Conversion;
 }
 
 std::span<const Command> Commands();

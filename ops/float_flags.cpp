@@ -4,6 +4,7 @@
 #include "core/number_texts.h"
 #include "core/report.h"
 #include "core/single_rounding.h"
+#include "ops/conversion_commands.h"
 
 namespace vantrel {
 
@@ -97,6 +98,13 @@ unsigned Float_Flags(const Command& command, std::uint32_t before, bool failed,
             return name == "f0" || name == "f1" ? 0u : static_cast<unsigned>(kFlag_Inexact);
         case Command_Kind::Float_Operation:
             break;
+        case Command_Kind::Conversion:
+            if (failed) return kFlag_Invalid;  // a NaN or out of range
+            return (name == "itof" ? Integer_To_Float_Outcome(before)
+                                   : Float_To_Integer_Outcome(before))
+                           .inexact
+                       ? static_cast<unsigned>(kFlag_Inexact)
+                       : 0u;
         default:
             return 0;
     }

@@ -118,6 +118,8 @@ std::string_view Kind_Title(Command_Kind kind) {
             return "Digit entry";
         case Command_Kind::Colour_Preset:
             return "Colour presets";
+        case Command_Kind::Conversion:
+            return "Conversions";
     }
     return "";
 }

@@ -73,6 +73,8 @@ const char* Kind_Name(vantrel::Command_Kind kind) {
             return "digit";
         case K::Colour_Preset:
             return "colour preset";
+        case K::Conversion:
+            return "conversion";
     }
     return "";
 }

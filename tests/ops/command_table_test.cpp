@@ -28,13 +28,14 @@ TEST(Command_Table, NamesAreUniqueAndBothNamesFindTheSameEntry) {
     }
 }
 
-TEST(Command_Table, OnlyFloatOperationsCarryAReasonOfTwoLines) {
+TEST(Command_Table, OnlyCommandsThatCanFailCarryAReasonOfTwoLines) {
     int float_operations = 0;
     for (const Command& command : Commands()) {
         const bool is_float_operation = command.kind == Command_Kind::Float_Operation;
         float_operations += is_float_operation;
-        EXPECT_EQ(command.reason.empty(), !is_float_operation) << command.cli_name;
-        if (is_float_operation) {
+        const bool can_fail = is_float_operation || command.cli_name == "ftoi";
+        EXPECT_EQ(command.reason.empty(), !can_fail) << command.cli_name;
+        if (can_fail) {
             EXPECT_EQ(std::count(command.reason.begin(), command.reason.end(), '\r'), 1);
             EXPECT_EQ(command.reason.find('\n'), std::string_view::npos);
         }
