@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::uint64_t kSmall_Limit = std::uint64_t{1} << 32;
 constexpr int kLongest_Written_Zero_Run = 12;
+// Periods of 4 * 5^j bits are written in decimal up to j = 40 (29 digits).
+constexpr int kLongest_Written_Power = 40;
 
 std::uint64_t Power_Mod(std::uint64_t base, std::uint64_t exponent, std::uint64_t n) {
     std::uint64_t result = 1 % n;
@@ -82,10 +84,11 @@ Exact_Rational Reduced(Exact_Rational x) {
         return x;
     }
     // Large denominators here come from typed decimals: powers of five.
-    while (Remainder(x.denominator, 5) == 0 && Remainder(x.numerator, 5) == 0) {
-        x.numerator.Divide_Small(5);
-        x.denominator.Divide_Small(5);
-    }
+    // The numerator's fives are few (usually none): count them first, then check d has them.
+    const int fives =
+        Multiplicity(x.denominator, 5, Multiplicity(x.numerator, 5, x.numerator.Bit_Length()));
+    Divide_Power(x.numerator, 5, fives);
+    Divide_Power(x.denominator, 5, fives);
     return x;
 }
 
@@ -105,20 +108,30 @@ Binary_Period Period_Of(const Exact_Rational& x) {
         return period;
     }
     // 5^j: 2 is a primitive root modulo every power of 5, the order is 4 * 5^(j-1).
-    Big_Unsigned d = r.denominator;
-    int fives = 0;
-    while (d != Big_Unsigned(1) && d.Divide_Small(5) == 0) ++fives;
-    if (d == Big_Unsigned(1)) {
+    // Is d = 5^j? j from its length (5^j has about j * log2(5) bits), checked by multiplying.
+    const int estimate = r.denominator.Bit_Length() * 1000 / 2322;
+    for (int fives = std::max(estimate - 1, 1); fives <= estimate + 1; ++fives) {
+        Big_Unsigned power(1);
+        power.Multiply_Power_Of_Five(fives);
+        if (power != r.denominator) continue;
+        if (fives - 1 > kLongest_Written_Power) {
+            period.length_text = "4 * 5^" + std::to_string(fives - 1);
+            break;
+        }
         Big_Unsigned length(4);
         length.Multiply_Power_Of_Five(fives - 1);
         period.length_text = length.Decimal();
         if (length.Bit_Length() < 64) period.length = length.Low_Bits();
+        break;
     }
     return period;
 }
 
 std::string Expansion_Text(const Exact_Rational& x, int last_weight) {
-    const Binary_Period period = Period_Of(x);
+    return Expansion_Text(x, last_weight, Period_Of(x));
+}
+
+std::string Expansion_Text(const Exact_Rational& x, int last_weight, const Binary_Period& period) {
     const bool marked = !period.ends && period.length && *period.length <= kLongest_Marked_Period;
     int bits_after_point = std::max(-last_weight, 0);
     if (period.ends) bits_after_point = std::min(bits_after_point, period.pre_period);
@@ -135,23 +148,7 @@ std::string Expansion_Text(const Exact_Rational& x, int last_weight) {
     } else {
         d.Shift_Left(-scaled.shift);
     }
-    // n / d by long division in 16-bit steps is not at hand: d is small or a power of five,
-    // so divide by building the quotient bit by bit from the top.
-    const Big_Unsigned whole = [&] {
-        Big_Unsigned quotient;
-        Big_Unsigned remainder;
-        const std::string digits = Binary_Digits(n);
-        for (const char digit : digits) {
-            remainder.Shift_Left(1);
-            if (digit == '1') remainder.Add_Small(1);
-            quotient.Shift_Left(1);
-            if (remainder >= d) {
-                remainder.Subtract(d);
-                quotient.Add_Small(1);
-            }
-        }
-        return quotient;
-    }();
+    const Big_Unsigned whole = Divide_Whole(n, d);
     std::string digits = Binary_Digits(whole);
     if (static_cast<int>(digits.size()) <= bits_after_point) {
         digits.insert(0, static_cast<std::size_t>(bits_after_point) + 1 - digits.size(), '0');

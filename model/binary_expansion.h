@@ -23,7 +23,7 @@ struct Binary_Period {
     bool ends = false;                    // a finite expansion
     int pre_period = 0;                   // bits after the point before the block starts
     std::optional<std::uint64_t> length;  // the block's length when it fits
-    std::string length_text;              // its length in decimal; "" when unknown
+    std::string length_text;              // its length: "4", "4 * 5^44" when long; "" when unknown
 };
 
 // x in lowest terms (numerator and denominator coprime, both odd or zero).
@@ -38,6 +38,8 @@ std::uint64_t Order_Of_Two(std::uint64_t n);
 // |x| in binary down to the bit of weight 2^last_weight (or further, to the end
 // of a short repeating block): "0.0(0011)", "1.1", "0.{149 zeros}1011 0111...".
 std::string Expansion_Text(const Exact_Rational& x, int last_weight);
+// The same with x's period known.
+std::string Expansion_Text(const Exact_Rational& x, int last_weight, const Binary_Period& period);
 
 // A finite binary value (its expansion ends) normalised with every bit:
 // "1.0000 0000 0000 0000 0000 0000 1 * 2^24" for 2^24 + 1; "0" for zero.

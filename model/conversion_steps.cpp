@@ -12,29 +12,28 @@ namespace {
 
 // Integers up to this many bits are divided by 2 line by line.
 constexpr int kLongest_Divided_Integer = 26;
+// Exact fractions with more places are described, not written.
+constexpr int kLongest_Written_Fraction = 120;
 // Fractions with more places than this are too wide for a doubling line.
 constexpr int kWidest_Doubled_Fraction = 16;
 // A longer run of 0 bits from doubling is one line with its count.
 constexpr int kLongest_Zero_Lines = 8;
 
-bool Divides(std::uint32_t divisor, const Big_Unsigned& n) {
-    Big_Unsigned copy = n;
-    return copy.Divide_Small(divisor) == 0;
-}
-
-// "digits/10^places" with the common factors of 2 and 5 cancelled.
+// "digits/10^places" with the common factors of 2 and 5 cancelled; a fraction
+// too long to read is only described.
 std::string Lowest_Terms(const Scaled_Decimal& value) {
+    if (value.fraction_digits > kLongest_Written_Fraction) {
+        return "its digits over 10^" + std::to_string(value.fraction_digits) +
+               ", a fraction too long to write out";
+    }
     Big_Unsigned n = value.digits;
     if (n.Is_Zero()) return "0";
     Big_Unsigned d(1);
     d.Multiply_Power_Of_Ten(value.fraction_digits);
-    if (!n.Is_Zero()) {
-        for (const std::uint32_t p : {2u, 5u}) {
-            while (Divides(p, n) && Divides(p, d)) {
-                n.Divide_Small(p);
-                d.Divide_Small(p);
-            }
-        }
+    for (const std::uint32_t p : {2u, 5u}) {
+        const int common = Multiplicity(n, p, value.fraction_digits);
+        Divide_Power(n, p, common);
+        Divide_Power(d, p, common);
     }
     if (d == Big_Unsigned(1)) return n.Decimal() + ", an integer";
     return n.Decimal() + "/" + d.Decimal();
@@ -145,21 +144,7 @@ void Add_Conversion_Steps(std::string_view text, const Scaled_Decimal& value, St
     Big_Unsigned r = value.digits;
     Big_Unsigned one(1);
     one.Multiply_Power_Of_Ten(value.fraction_digits);
-    const Big_Unsigned integer = [&] {
-        Big_Unsigned quotient;
-        Big_Unsigned remainder;
-        for (const char digit : Binary_Digits(r)) {
-            remainder.Shift_Left(1);
-            if (digit == '1') remainder.Add_Small(1);
-            quotient.Shift_Left(1);
-            if (remainder >= one) {
-                remainder.Subtract(one);
-                quotient.Add_Small(1);
-            }
-        }
-        r = remainder;
-        return quotient;
-    }();
+    const Big_Unsigned integer = Divide_Whole(r, one);
     Add_Integer_Part(integer, lines);
     const Binary_Period period = Period_Of(x);
     const int last_weight = walk.low - 2;  // the round bit's weight
@@ -170,7 +155,7 @@ void Add_Conversion_Steps(std::string_view text, const Scaled_Decimal& value, St
     } else if (!r.Is_Zero()) {
         lines.Add("Doubling the fraction (too wide to write out) gives its bits.");
     }
-    lines.Add_Wrapped("In binary: " + typed + " = ", sign + Expansion_Text(x, last_weight));
+    lines.Add_Wrapped("In binary: " + typed + " = ", sign + Expansion_Text(x, last_weight, period));
     Add_Period_Line(period, lines);
     Add_Rounding_Lines(x, walk, lines);
     if (walk.overflow) lines.Add("Enter Value refuses it: the word stays as it was.");

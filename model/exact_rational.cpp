@@ -43,14 +43,68 @@ std::string Binary_Digits(const Big_Unsigned& n) {
     return digits;
 }
 
-int Strip_Twos(Big_Unsigned& n) {
+namespace {
+
+// The largest power of p below 2^32 and its exponent: 2^31, 5^13.
+std::pair<std::uint32_t, int> Word_Power(std::uint32_t p) {
+    std::uint64_t power = p;
+    int exponent = 1;
+    while (power * p < (std::uint64_t{1} << 32)) {
+        power *= p;
+        ++exponent;
+    }
+    return {static_cast<std::uint32_t>(power), exponent};
+}
+
+}  // namespace
+
+int Multiplicity(const Big_Unsigned& n, std::uint32_t p, int limit) {
     assert(!n.Is_Zero());
+    const auto [power, exponent] = Word_Power(p);
+    Big_Unsigned rest = n;
     int count = 0;
-    while (Is_Even(n)) {
-        n.Divide_Small(2);
-        ++count;
+    // Whole words of factors first: a long run costs one division per 13 fives, not per five.
+    for (std::uint32_t divisor = power; divisor > 1; divisor = p) {
+        const int step = divisor == power ? exponent : 1;
+        while (count + step <= limit) {
+            Big_Unsigned trial = rest;
+            if (trial.Divide_Small(divisor) != 0) break;
+            rest = std::move(trial);
+            count += step;
+        }
+        if (divisor == p) break;
     }
     return count;
+}
+
+void Divide_Power(Big_Unsigned& n, std::uint32_t p, int count) {
+    const auto [power, exponent] = Word_Power(p);
+    for (; count >= exponent; count -= exponent) n.Divide_Small(power);
+    for (; count > 0; --count) n.Divide_Small(p);
+}
+
+int Strip_Twos(Big_Unsigned& n) {
+    assert(!n.Is_Zero());
+    if (!Is_Even(n)) return 0;
+    const int count = Multiplicity(n, 2, n.Bit_Length());
+    Divide_Power(n, 2, count);
+    return count;
+}
+
+Big_Unsigned Divide_Whole(Big_Unsigned& n, const Big_Unsigned& d) {
+    assert(!d.Is_Zero());
+    Big_Unsigned quotient;
+    const int spread = n.Bit_Length() - d.Bit_Length();
+    for (int shift = spread; shift >= 0; --shift) {
+        Big_Unsigned step = d;
+        step.Shift_Left(shift);
+        quotient.Shift_Left(1);
+        if (n >= step) {
+            n.Subtract(step);
+            quotient.Add_Small(1);
+        }
+    }
+    return quotient;
 }
 
 Exact_Rational Rational_Of_Single(std::uint32_t word) {

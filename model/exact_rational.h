@@ -48,5 +48,11 @@ Big_Unsigned Multiply(const Big_Unsigned& a, const Big_Unsigned& b);
 std::string Binary_Digits(const Big_Unsigned& n);
 // How many times 2 divides n (n not zero); n is divided by that power.
 int Strip_Twos(Big_Unsigned& n);
+// How many times the prime p divides n, at most `limit` (n not zero); n unchanged.
+int Multiplicity(const Big_Unsigned& n, std::uint32_t p, int limit);
+// n / p^count, exactly (p^count must divide n).
+void Divide_Power(Big_Unsigned& n, std::uint32_t p, int count);
+// floor(n / d) of any size, d not zero; n keeps the remainder.
+Big_Unsigned Divide_Whole(Big_Unsigned& n, const Big_Unsigned& d);
 
 }  // namespace vantrel::model
