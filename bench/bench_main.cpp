@@ -80,6 +80,19 @@ void Print_Summary(const std::map<std::string, double>& ns) {
                     name.c_str() + 19, time, x87, time / x87, time / x87 <= 1.2 ? "met" : "MISSED");
     }
 
+    // The Steps text of one word or operation, hardest case first.
+    double slowest_steps = 0;
+    std::string slowest_name;
+    for (const auto& [name, time] : ns) {
+        if (!name.starts_with("BM_Steps_") || time <= slowest_steps) continue;
+        slowest_steps = time;
+        slowest_name = name.substr(3);
+    }
+    if (slowest_steps > 0) {
+        std::printf("  slowest steps: %s at %.1f us (goal < 1000 us): %s\n", slowest_name.c_str(),
+                    slowest_steps / 1000, slowest_steps < 1e6 ? "met" : "MISSED");
+    }
+
     const double load = get("BM_Load_Word");
     const double report = get("BM_Report_Build");
     if (report <= 0) return;

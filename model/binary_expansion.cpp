@@ -110,9 +110,10 @@ Binary_Period Period_Of(const Exact_Rational& x) {
     // 5^j: 2 is a primitive root modulo every power of 5, the order is 4 * 5^(j-1).
     // Is d = 5^j? j from its length (5^j has about j * log2(5) bits), checked by multiplying.
     const int estimate = r.denominator.Bit_Length() * 1000 / 2322;
-    for (int fives = std::max(estimate - 1, 1); fives <= estimate + 1; ++fives) {
-        Big_Unsigned power(1);
-        power.Multiply_Power_Of_Five(fives);
+    const int first = std::max(estimate - 1, 1);
+    Big_Unsigned power(1);
+    power.Multiply_Power_Of_Five(first);
+    for (int fives = first; fives <= estimate + 1; ++fives, power.Multiply_Small(5)) {
         if (power != r.denominator) continue;
         if (fives - 1 > kLongest_Written_Power) {
             period.length_text = "4 * 5^" + std::to_string(fives - 1);

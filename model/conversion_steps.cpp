@@ -142,8 +142,8 @@ void Add_Conversion_Steps(std::string_view text, const Scaled_Decimal& value, St
     }
     // Split the magnitude into integer part and fraction r / 10^places.
     Big_Unsigned r = value.digits;
-    Big_Unsigned one(1);
-    one.Multiply_Power_Of_Ten(value.fraction_digits);
+    Big_Unsigned one = x.denominator;  // 5^places
+    one.Shift_Left(value.fraction_digits);
     const Big_Unsigned integer = Divide_Whole(r, one);
     Add_Integer_Part(integer, lines);
     const Binary_Period period = Period_Of(x);
