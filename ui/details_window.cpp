@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/word_details.h"
+#include "ui/hanging_line_delegate.h"
 
 namespace vantrel::ui {
 
@@ -22,16 +23,45 @@ QStringList Details_Window_Lines(std::uint32_t word, const Command_Trace* last) 
     return lines;
 }
 
+namespace {
+
+// Where a details line's value starts: continuation rows of a long value start there too.
+constexpr int kValue_Column = 25;
+constexpr int kInitial_Width = 760;
+
+// As tall as its lines, wrapped at its width, so the window opens showing them all.
+class Details_List : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+    QSize sizeHint() const override {
+        int height = 2 * frameWidth();
+        for (int row = 0; row < count(); ++row) height += sizeHintForRow(row);
+        return {QListWidget::sizeHint().width(), height};
+    }
+};
+
+QString Lines_Text(const QStringList& lines) {
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
 Details_Window::Details_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Details_Window"));
     setWindowTitle(QStringLiteral("Details"));
 
-    lines_ = new QListWidget(this);
+    lines_ = new Details_List(this);
     lines_->setObjectName(QStringLiteral("Details_Lines"));
     lines_->setAccessibleName(QStringLiteral("Details"));
     lines_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lines_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lines_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Long values wrap inside the list, which is never scrolled sideways.
+    lines_->setItemDelegate(new Hanging_Line_Delegate(lines_, kValue_Column));
+    lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines_->setResizeMode(QListView::Adjust);
+    lines_->setUniformItemSizes(false);
 
     auto* copy = new QAction(QStringLiteral("&Copy"), lines_);
     copy->setShortcut(QKeySequence::Copy);
@@ -47,6 +77,11 @@ Details_Window::Details_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(copy_all_button, &QPushButton::clicked, this, &Details_Window::Copy_All);
     auto* close_button = new QPushButton(QStringLiteral("Close"), this);
     connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -55,7 +90,7 @@ Details_Window::Details_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* column = new QVBoxLayout(this);
     column->addWidget(lines_);
     column->addLayout(buttons);
-    resize(760, 300);
+    resize(kInitial_Width, 300);
 }
 
 void Details_Window::Show_Word(std::uint32_t word, const Command_Trace* last) {
@@ -77,13 +112,23 @@ void Details_Window::Copy_Selected() const {
         if (lines_->item(i)->isSelected()) texts << lines_->item(i)->text();
     }
     if (texts.isEmpty() && lines_->currentItem() != nullptr) texts << lines_->currentItem()->text();
-    if (!texts.isEmpty()) QApplication::clipboard()->setText(texts.join(QLatin1Char('\n')));
+    if (!texts.isEmpty()) QApplication::clipboard()->setText(Lines_Text(texts));
 }
 
 void Details_Window::Copy_All() const {
     QStringList texts;
     for (int i = 0; i < lines_->count(); ++i) texts << lines_->item(i)->text();
-    QApplication::clipboard()->setText(texts.join(QLatin1Char('\n')));
+    // As the report's Copy: every line ends in CR LF, the last one too.
+    QApplication::clipboard()->setText(Lines_Text(texts) + QStringLiteral("\r\n"));
+}
+
+QSize Details_Window::Opening_Size() {
+    resize(kInitial_Width, height());
+    layout()->activate();
+    // The rows' heights at this width, not at the width the layout last saw.
+    lines_->updateGeometry();
+    layout()->activate();
+    return {kInitial_Width, layout()->totalSizeHint().height()};
 }
 
 }  // namespace vantrel::ui

@@ -2,7 +2,9 @@
 // the word live: its exact value, shortest decimal, neighbours and ULP, the
 // halves as binary16 and bfloat16, the bytes in memory, C literals and the
 // last float command with the IEEE flags it raised. Every line can be copied:
-// Ctrl+C (or the context menu) copies the selected lines, "Copy All" all of them.
+// Ctrl+C (or the context menu) copies the selected lines, "Copy All" all of
+// them, as the report's Copy does: lines end in CR LF. Long values wrap
+// inside the list. Esc closes the window.
 //
 // It keeps no word of its own: the main window hands it the word on every refresh.
 #pragma once
@@ -29,6 +31,8 @@ class Details_Window : public QWidget {
     // The selected lines, one a line, to the clipboard.
     void Copy_Selected() const;
     void Copy_All() const;
+    // The size it opens with: the usual width, tall enough for every line shown.
+    QSize Opening_Size();
 
   private:
     QListWidget* lines_;

@@ -9,6 +9,8 @@
 
 #include "core/typed_value.h"
 #include "core/value_preview.h"
+#include "ui/dialog_fit.h"
+#include "ui/wrapped_lines.h"
 
 namespace vantrel::ui {
 
@@ -28,34 +30,39 @@ Enter_Value_Dialog::Enter_Value_Dialog(QWidget* parent)
     value_box_->setAccessibleName(QStringLiteral("Value"));
     prompt->setBuddy(value_box_);
 
-    preview_label_ = new QLabel(this);
-    preview_label_->setObjectName(QStringLiteral("Preview"));
-    preview_label_->setAccessibleName(QStringLiteral("Preview"));
-    preview_label_->setWordWrap(true);
-    preview_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    preview_label_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    preview_label_->setMinimumWidth(520);
+    preview_ = new Wrapped_Lines(this);
+    preview_->setObjectName(QStringLiteral("Preview"));
+    preview_->setAccessibleName(QStringLiteral("Preview"));
+    preview_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The five lines of a float's preview: the dialog grows only for longer ones.
+    preview_->Set_Minimum_Lines(5);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_button_ = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(value_box_, &QLineEdit::textChanged, this, &Enter_Value_Dialog::Preview);
+    connect(value_box_, &QLineEdit::textChanged, this, &Enter_Value_Dialog::Show_Preview);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(prompt);
     column->addWidget(value_box_);
-    column->addWidget(preview_label_);
+    column->addWidget(preview_);
     column->addWidget(buttons);
-    Preview(QString());
+    Fix_Width(*this);
+    Show_Preview(QString());
     value_box_->setFocus();
 }
 
-void Enter_Value_Dialog::Preview(const QString& text) {
+QString Enter_Value_Dialog::Preview_Text() const {
+    return preview_->Lines().join(QLatin1Char('\n'));
+}
+
+void Enter_Value_Dialog::Show_Preview(const QString& text) {
     const Typed_Value value = Parse_Typed_Value(text.toStdString());
     QStringList lines;
     for (const std::string& line : Value_Preview(value)) lines << QString::fromStdString(line);
-    preview_label_->setText(lines.join(QLatin1Char('\n')));
+    preview_->Set_Lines(lines);
+    Fit_Height(*this);
     // Read out with the box itself, where the focus stays.
     value_box_->setAccessibleDescription(lines.join(QLatin1Char(' ')));
     ok_button_->setEnabled(value.ok);

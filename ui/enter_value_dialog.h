@@ -2,6 +2,8 @@
 // typed-value parser. While the user types, the preview shows the word it
 // gives and, for a decimal or hex float, the stored value and its rounding
 // error. OK stays disabled, with the reason shown, while the text is invalid.
+// The dialog keeps its width; its height follows the preview, whose long
+// exact decimals wrap, so every line shows whole.
 //
 //   Enter_Value_Dialog dialog(window);
 //   if (dialog.exec() == QDialog::Accepted) set the word to dialog.Word();
@@ -10,11 +12,12 @@
 #include <QDialog>
 #include <cstdint>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace vantrel::ui {
+
+class Wrapped_Lines;
 
 class Enter_Value_Dialog : public QDialog {
     Q_OBJECT
@@ -27,14 +30,16 @@ class Enter_Value_Dialog : public QDialog {
 
     QLineEdit* Value_Box() const { return value_box_; }
     // The preview, or the reason the text cannot be used.
-    QLabel* Preview_Label() const { return preview_label_; }
+    Wrapped_Lines* Preview() const { return preview_; }
+    // Its lines, one a line.
+    QString Preview_Text() const;
     QPushButton* Ok_Button() const { return ok_button_; }
 
   private:
-    void Preview(const QString& text);
+    void Show_Preview(const QString& text);
 
     QLineEdit* value_box_;
-    QLabel* preview_label_;
+    Wrapped_Lines* preview_;
     QPushButton* ok_button_;
     std::uint32_t word_ = 0;
 };

@@ -31,6 +31,7 @@
 #include "ui/report_scroll_bar_style.h"
 #include "ui/tool_button_table.h"
 #include "ui/windows1252_qstring.h"
+#include "ui/word_announcer.h"
 #include "ui/x11_frame.h"
 
 namespace vantrel::ui {
@@ -40,6 +41,9 @@ namespace {
 constexpr int kTools_Height = 64;
 constexpr int kSwatch_Top = 2;
 constexpr int kSwatch_Height = 60;
+// The report's single-precision line, and where every report line's value starts.
+constexpr std::string_view kSingle_Line_Caption = "Single Precision ";
+constexpr int kReport_Value_Column = 25;
 
 QString To_QString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -69,8 +73,12 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(Vantrel_Icon_Image())));
     setFont(Window_Font());
-    // The menu bar keeps the desktop's menu font, not the window's.
-    menuBar()->setFont(QApplication::font(menuBar()));
+    // The menu bar keeps the desktop's menu font, not the window's. The
+    // desktop's font has no property marked as set, so it would inherit the
+    // window's bold font: every property is marked set here.
+    QFont menu_font = QApplication::font(menuBar());
+    menu_font.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menu_font);
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -90,6 +98,7 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     Memo1_ = new Report_Area(client);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setAccessibleName(QStringLiteral("Report"));
+    Memo1_->setAccessibleDescription(QString::fromUtf8(kReport_Description));
     Memo1_->setFont(Report_Font());
     Memo1_->setReadOnly(true);
     // Selectable by keyboard too, so the caret shows; the shortcuts still come first.
@@ -110,6 +119,7 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     column->addWidget(Panel_Tools_);
     column->addWidget(Memo1_, 1);
     setCentralWidget(client);
+    announcer_ = new Word_Announcer(client);
 
     Build_Tool_Buttons();
     Build_Menus();
@@ -210,8 +220,13 @@ void TForm_Main_Vantrel::Update_All() {
 
     QString text;
     text.reserve(12 * 68);
+    QString single_value;
     for (int i = 0; i < report.line_count; ++i) {
+        const qsizetype start = text.size();
         Append_From_Windows1252(text, report.Line(i));
+        if (report.Line(i).starts_with(kSingle_Line_Caption)) {
+            single_value = text.mid(start + kReport_Value_Column);
+        }
         text += QLatin1Char('\n');
     }
     Memo1_->setPlainText(text);
@@ -221,6 +236,9 @@ void TForm_Main_Vantrel::Update_All() {
     Memo1_->verticalScrollBar()->setValue(0);
     Memo1_->horizontalScrollBar()->setValue(0);
     Refresh_Details();
+    // The word at start-up is no change to tell.
+    if (shown_once_) announcer_->Announce(Word_Announcement(strip.Get_Integer(), single_value));
+    shown_once_ = true;
 }
 
 void TForm_Main_Vantrel::Show_Error(std::string_view reason) {

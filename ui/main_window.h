@@ -35,10 +35,16 @@ class Bit_Cell_Row;
 class Details_Window;
 class Save_Report_Dialog;
 class TForm_About;
+class Word_Announcer;
 
 // The application's title: the caption of every message box it shows.
 inline constexpr char kApplication_Title[] = "Dr. Orsk's Vantrel";
 inline constexpr char kWindow_Caption[] = "Dr. Orsk's Program to Vantrel";
+// How to read the report with a screen reader, whose line keys change the word there.
+inline constexpr char kReport_Description[] =
+    "The word's readings, one a line. Here the arrow keys, Page Up, Page Down and the digits "
+    "change the word, so read the lines with the screen reader's review or browse keys, or "
+    "open Edit, Details (F2), whose list reads line by line.";
 // Outer height: the desktop's title bar and frame are part of it.
 inline constexpr int kWindow_Height = 450;
 
@@ -95,6 +101,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Set_Form_About(TForm_About* about) { Form_About_ = about; }
     // The words of this run before and after the current one.
     const Word_History& History() const { return history_; }
+    // What screen readers are told after each change of the word.
+    Word_Announcer* Announcer() const { return announcer_; }
     // The Details window once Details was chosen; nullptr before.
     Details_Window* Details() const { return Details_; }
 
@@ -120,6 +128,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Note_Command(const Command& command, std::uint32_t before, bool failed);
     // Shows the word and the last float command in the Details window, if open.
     void Refresh_Details();
+    // Sizes the Details window to its lines and puts it where it hides the least.
+    void Place_Details_Window();
     // The window manager's frame: as drawn, or as announced before it is drawn.
     QMargins Frame_Margins() const;
 
@@ -135,6 +145,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     QAction* Redo1_ = nullptr;
     Details_Window* Details_ = nullptr;
     std::optional<Command_Trace> last_float_command_;
+    Word_Announcer* announcer_ = nullptr;
+    bool shown_once_ = false;
     bool placed_ = false;
     std::optional<QMargins> expected_frame_;
 };

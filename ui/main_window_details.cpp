@@ -1,13 +1,22 @@
 // Edit, Enter Value... and Details: a typed value becomes the word as any
 // command's result does (one Undo step), and the Details window follows the
-// word and the last float command for as long as the program runs.
+// word and the last float command for as long as the program runs. It opens
+// where it hides the least of the main window, and the window's shortcuts
+// act from it too, except the keys its list uses itself.
 #include <QAction>
+#include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 #include "core/bit_strip.h"
 #include "ui/bit_cell_row.h"
+#include "ui/details_placement.h"
 #include "ui/details_window.h"
 #include "ui/enter_value_dialog.h"
 #include "ui/main_window.h"
+#include "ui/x11_frame.h"
 
 namespace vantrel::ui {
 
@@ -21,12 +30,65 @@ void TForm_Main_Vantrel::EnterValue1Click() {
     });
 }
 
+namespace {
+
+// Keys the Details list uses itself (moving, selecting, copying), and Alt+F4,
+// which closes the Details window alone.
+bool Is_List_Key(const QKeySequence& key) {
+    static const QKeySequence list_keys[] = {QKeySequence(Qt::Key_Up),
+                                             QKeySequence(Qt::Key_Down),
+                                             QKeySequence(Qt::Key_Left),
+                                             QKeySequence(Qt::Key_Right),
+                                             QKeySequence(Qt::Key_PageUp),
+                                             QKeySequence(Qt::Key_PageDown),
+                                             QKeySequence(Qt::Key_Home),
+                                             QKeySequence(Qt::Key_End),
+                                             QKeySequence(Qt::Key_Space),
+                                             QKeySequence(QKeySequence::Copy),
+                                             QKeySequence(QKeySequence::SelectAll),
+                                             QKeySequence(Qt::ALT | Qt::Key_F4)};
+    return std::find(std::begin(list_keys), std::end(list_keys), key) != std::end(list_keys);
+}
+
+}  // namespace
+
 void TForm_Main_Vantrel::Details1Click() {
-    if (Details_ == nullptr) Details_ = new Details_Window(this);
+    if (Details_ == nullptr) {
+        Details_ = new Details_Window(this);
+        // An action acts in every window it was added to.
+        for (QAction* action : findChildren<QAction*>()) {
+            const QList<QKeySequence> keys = action->shortcuts();
+            if (!keys.isEmpty() && std::none_of(keys.begin(), keys.end(), Is_List_Key)) {
+                Details_->addAction(action);
+            }
+        }
+    }
+    if (!Details_->isVisible()) {
+        Details_->Show_Word(Bit_Strip(*bit_row_).Get_Integer(),
+                            last_float_command_ ? &*last_float_command_ : nullptr);
+        Place_Details_Window();
+    }
     Details_->show();
     Details_->raise();
     Details_->activateWindow();
     Refresh_Details();
+}
+
+void TForm_Main_Vantrel::Place_Details_Window() {
+    const QSize client = Details_->Opening_Size();
+    Details_->winId();  // a native window, to ask the window manager about its frame
+    QMargins frame;
+    if (QWindow* handle = Details_->windowHandle()) {
+        frame = Expected_Frame_Margins(*handle).value_or(Frame_Margins());
+    }
+    const QScreen* display = screen();
+    if (display == nullptr) {
+        Details_->resize(client);
+        return;
+    }
+    const QRect outer = Place_Details(frameGeometry(), Memo1_->mapToGlobal(QPoint(0, 0)).y(),
+                                      display->availableGeometry(), client.grownBy(frame));
+    Details_->setGeometry(outer.marginsRemoved(frame));
 }
 
 void TForm_Main_Vantrel::Note_Command(const Command& command, std::uint32_t before, bool failed) {

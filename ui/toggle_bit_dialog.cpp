@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ops/bit_number.h"
+#include "ui/dialog_fit.h"
 
 namespace vantrel::ui {
 
@@ -39,6 +40,8 @@ Toggle_Bit_Dialog::Toggle_Bit_Dialog(QWidget* parent)
     column->addWidget(number_box_);
     column->addWidget(reason_label_);
     column->addWidget(buttons);
+    Fix_Width(*this);
+    Fit_Height(*this);
     number_box_->setFocus();
 }
 
@@ -47,6 +50,7 @@ void Toggle_Bit_Dialog::accept() {
     if (!reading.bit) {
         const QString reason = QString::fromStdString(reading.reason);
         reason_label_->setText(reason);
+        Fit_Height(*this);
         // Read out with the box itself, where the focus stays.
         number_box_->setAccessibleDescription(reason);
         number_box_->selectAll();

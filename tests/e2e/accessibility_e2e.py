@@ -7,10 +7,13 @@ accessibility bus and checks
     its caption as value and its float field as description; the report area
     named, its text the report that vantrel-report writes for the same word;
     the tool buttons with their hints; the swatch with its colour; Undo and
-    Redo disabled while there is nothing to undo or redo;
+    Redo disabled while there is nothing to undo or redo; the report area
+    described with how to read it;
   - driving it: keys, a cell pressed through its accessible action, and
     Toggle Bit (Ctrl+B) refusing 32 with its reason and taking 0; then Ctrl+Z
     three times brings the word back, Ctrl+Y and Ctrl+Shift+Z redo;
+  - every change of the word is told as a notification that appears anew,
+    named with the word briefly ("40490FDB, +3.14159274101257");
   - the About box (F1): named, its help text readable.
 
 Usage: accessibility_e2e.py VANTREL_BINARY VANTREL_REPORT_BINARY
@@ -22,6 +25,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM, REPORT_TOOL = sys.argv[1:3]
 MAIN_TITLE = "Dr. Orsk's Program to Vantrel"
@@ -42,6 +46,8 @@ def wait_for(probe, seconds=10.0):
     """The first true result of probe(), polled; None after `seconds`."""
     deadline = time.monotonic() + seconds
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass  # deliver the events heard so far
         try:
             result = probe()
         except Exception:  # the tree may change under the walk
@@ -137,6 +143,8 @@ try:
 
     check(report_text() == report_of(0), "the report area reads as the zero word's report")
     check(report.getState().contains(pyatspi.STATE_FOCUSED), "the report area has the focus")
+    check("line by line" in report.description and "change the word" in report.description,
+          "the report area is described with how to read it")
 
     buttons = [node for node in descendants(frame)
                if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node not in cells.values()]
@@ -163,12 +171,26 @@ try:
     check(not enabled(undo) and not enabled(redo), "Undo and Redo are disabled at start")
 
     # ---- driving it: three changes, then Undo three times -------------------
+    shown = []  # (name, showing) of every notification that appears or goes
+
+    def on_showing(event):
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            shown.append((event.source.name, bool(event.detail1)))
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     xdotool("key", "shift+alt+p")
     check(wait_for(lambda: word() == PI), "Shift+Alt+P sets pi")
     check(wait_for(lambda: enabled(undo)), "Undo is enabled after a change")
     check(wait_for(lambda: swatch.description == "#490FDB"), "the swatch follows the word")
+    check(wait_for(lambda: ("40490FDB, +3.14159274101257", True) in shown),
+          f"the change is told: a notification appears, named with the word ({shown[-3:]})")
+    notification = find(frame, pyatspi.ROLE_NOTIFICATION)
+    check(notification is not None and notification.name == "40490FDB, +3.14159274101257",
+          "the notification is in the window's tree, named with the word")
     xdotool("key", "Up")
     check(wait_for(lambda: word() == PI + 1), "Up adds 1")
+    check(wait_for(lambda: ("40490FDC, +3.14159297943115", True) in shown),
+          "a key's change is told too")
     cell_31 = cells[31].queryAction()
     check(cell_31.nActions > 0, "a cell offers an action")
     cell_31.doAction(0)

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 
 #include "ui/about_box.h"
 #include "ui/toggle_bit_dialog.h"
 #include "ui/tool_button_table.h"
 #include "ui/windows1252_qstring.h"
+#include "ui/word_announcer.h"
 #include "window_fixture.h"
 
 namespace vantrel::ui {
@@ -72,6 +74,47 @@ TEST_F(Accessibility, ReportAreaIsNamedAndReadsAsItsText) {
     EXPECT_TRUE(All_Text(report).contains(QStringLiteral("Single Precision ------- +10")));
     EXPECT_TRUE(report->state().readOnly);
     EXPECT_TRUE(report->state().focused);
+}
+
+// Up and Down, which a screen reader's focus mode would use to read lines,
+// change the word here: the description says how to read the report instead.
+TEST_F(Accessibility, ReportAreaDescribesHowToReadIt) {
+    const QString description = Accessible(Window().Memo1())->text(QAccessible::Description);
+    EXPECT_TRUE(description.contains(QStringLiteral("change the word")));
+    EXPECT_TRUE(description.contains(QStringLiteral("Details (F2)")));
+    EXPECT_TRUE(description.contains(QStringLiteral("line by line")));
+}
+
+// After every change of the word, by any way, the notification object names
+// the word briefly (and is shown anew, which screen readers speak; the
+// AT-SPI end-to-end test hears it); a colouring scheme changes no word.
+TEST_F(Accessibility, EveryChangeOfTheWordIsAnnouncedBrieflyAndOnlyToScreenReaders) {
+    QAccessibleInterface* announcer = Accessible(Window().Announcer());
+    EXPECT_EQ(announcer->role(), QAccessible::Notification);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* heard;
+    } steps[] = {
+        {"a command", [&] { Window().Menu_Item("SetTo_0_1")->trigger(); },
+         "3DCCCCCD, +0.100000001490116"},
+        {"a click", [&] { QTest::mouseClick(Window().Bit_Row().Cells()[31], Qt::LeftButton); },
+         "BDCCCCCD, -0.100000001490116"},
+        {"Undo", [&] { Press(Qt::Key_Z, Qt::ControlModifier); }, "3DCCCCCD, +0.100000001490116"},
+        {"a button", [&] { Window().Tool_Button("SpeedButton_Integer_Zero")->click(); },
+         "00000000, +Zero"},
+        {"a digit", [&] { Press(Qt::Key_7); }, "00000007, +9.80908925027372E-45 (DeNormal)"},
+        {"a scheme", [&] { Window().Show_Colour_Scheme(Colour_Scheme::Bytes); },
+         "00000007, +9.80908925027372E-45 (DeNormal)"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(announcer->text(QAccessible::Name), QString::fromUtf8(step.heard));
+        EXPECT_TRUE(Window().Announcer()->isVisible());
+        EXPECT_FALSE(Report().contains(QString::fromUtf8(step.heard).section(u',', 0, 0) + u','))
+            << "the report is not told";
+    }
 }
 
 TEST_F(Accessibility, ToolButtonsReadTheirCaptionsAndHintsAndNeverTakeTheFocus) {

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/word_details.h"
+#include "ui/details_placement.h"
 #include "ui/details_window.h"
 #include "ui/enter_value_dialog.h"
 #include "window_fixture.h"
@@ -30,11 +32,11 @@ TEST_F(Explore, EnterValuePreviewsTheRoundingAndRefusesBadTextUntilFixed) {
     When_Modal_Opens<Enter_Value_Dialog>([&](Enter_Value_Dialog* dialog_pointer) {
         Enter_Value_Dialog& dialog = *dialog_pointer;
         QTest::keyClicks(dialog.Value_Box(), "0x");
-        invalid_preview = dialog.Preview_Label()->text();
+        invalid_preview = dialog.Preview_Text();
         ok_while_invalid = dialog.Ok_Button()->isEnabled();
         dialog.Value_Box()->clear();
         QTest::keyClicks(dialog.Value_Box(), "0.1");
-        valid_preview = dialog.Preview_Label()->text();
+        valid_preview = dialog.Preview_Text();
         QTest::keyClick(dialog.Value_Box(), Qt::Key_Return);
     });
     Press(Qt::Key_E, Qt::ControlModifier);
@@ -106,10 +108,120 @@ TEST_F(Explore, EveryDetailsLineCanBeCopied) {
     Window().Details()->Copy_Selected();
     EXPECT_EQ(QApplication::clipboard()->text(),
               "C Literals ------------- 0x3DCCCCCDu  0x1.99999ap-4f  0.1f");
+    // Two lines: joined as the report's Copy joins them, with CR LF.
+    lines->item(8)->setSelected(true);
+    Window().Details()->Copy_Selected();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Bytes in Memory (LE) --- CD CC CC 3D\r\n"
+              "C Literals ------------- 0x3DCCCCCDu  0x1.99999ap-4f  0.1f");
+    // All of them: every line ends in CR LF, the last one too, as in the report's Copy.
     Window().Details()->Copy_All();
-    EXPECT_EQ(QApplication::clipboard()->text().split('\n').size(), 11);
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
-        "Exact Value ------------ 0.100000001490116119384765625\n"));
+    const QString all = QApplication::clipboard()->text();
+    EXPECT_EQ(all.count(QStringLiteral("\r\n")), 11);
+    EXPECT_EQ(all.count(QLatin1Char('\n')), 11);
+    EXPECT_TRUE(all.startsWith("Exact Value ------------ 0.100000001490116119384765625\r\n"));
+    EXPECT_TRUE(all.endsWith("\r\n"));
+}
+
+TEST(Details_Placement, DetailsGoWhereTheyHideTheLeastOfTheMainWindowAndStayOnScreen) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize details(760, 260);
+    const struct {
+        const char* what;
+        QRect main;
+        int report_top;
+        QRect screen;
+        QSize details;
+        QRect expected;
+    } cases[] = {
+        {"room below", QRect(240, 100, 810, 450), 230, screen, details, QRect(240, 550, 760, 260)},
+        {"below, pushed in from the right edge", QRect(600, 100, 810, 450), 230, screen, details,
+         QRect(520, 550, 760, 260)},
+        {"centred on 1280x1024: just fits below", QRect(235, 287, 810, 450), 417, screen, details,
+         QRect(235, 737, 760, 260)},
+        {"centred, too tall for below or beside", QRect(235, 287, 810, 450), 417, screen,
+         QSize(760, 300), QRect(235, 724, 760, 300)},
+        {"right of it", QRect(0, 500, 500, 450), 630, screen, details, QRect(500, 500, 760, 260)},
+        {"left of it", QRect(780, 500, 500, 450), 630, screen, details, QRect(20, 500, 760, 260)},
+        {"over the report's lower part, on 1024x600", QRect(107, 75, 810, 450), 205,
+         QRect(0, 0, 1024, 600), details, QRect(107, 340, 760, 260)},
+        {"shortened to the report's top when taller than the room", QRect(107, 150, 810, 450), 400,
+         QRect(0, 0, 1024, 600), details, QRect(107, 400, 760, 200)},
+        {"a screen not at the origin", QRect(1500, 100, 810, 450), 230, QRect(1280, 0, 1280, 1024),
+         details, QRect(1500, 550, 760, 260)},
+        {"narrowed on a narrow screen", QRect(0, 0, 600, 300), 130, QRect(0, 0, 640, 480),
+         QSize(700, 180), QRect(0, 300, 640, 180)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect placed = Place_Details(c.main, c.report_top, c.screen, c.details);
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_TRUE(c.screen.contains(placed));
+        const bool beside = placed.left() > c.main.right() || placed.right() < c.main.left();
+        EXPECT_TRUE(beside || placed.top() >= c.report_top)
+            << "never over the bits or the tool bar";
+    }
+}
+
+TEST_F(Explore, EscClosesDetailsAndTheWindowsKeysActFromItExceptTheListsOwn) {
+    Set_Word(0);
+    Press(Qt::Key_F2);
+    Details_Window* details = Window().Details();
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(details));
+    QListWidget* lines = details->Lines();
+    ASSERT_TRUE(lines->hasFocus());
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(details->windowHandle(), key, modifiers);
+    };
+    // The window's keys, pressed in the Details window.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::uint32_t word;
+    } passed[] = {
+        {Qt::Key_4, Qt::NoModifier, 4},
+        {Qt::Key_2, Qt::NoModifier, 42},
+        {Qt::Key_1, Qt::ShiftModifier | Qt::AltModifier, 0x3F800000},
+        {Qt::Key_Z, Qt::ControlModifier, 42},
+        {Qt::Key_Y, Qt::ControlModifier, 0x3F800000},
+        {Qt::Key_P, Qt::ShiftModifier | Qt::AltModifier, 0x40490FDB},
+        {Qt::Key_1, Qt::AltModifier, 1},
+        {Qt::Key_0, Qt::AltModifier, 0},
+    };
+    for (const auto& key : passed) {
+        SCOPED_TRACE(QKeySequence(key.key | key.modifiers).toString().toStdString());
+        press(key.key, key.modifiers);
+        EXPECT_EQ(Word(), key.word);
+        EXPECT_EQ(lines->item(0)->text(), QStringLiteral("Exact Value ------------ ") +
+                                              QString::fromStdString(Details_Of(key.word).exact));
+    }
+    // The list's own keys move in the list and leave the word alone.
+    Set_Word(0x12345678);
+    lines->setCurrentRow(0);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up,
+                              Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_End}) {
+        press(key);
+        EXPECT_EQ(Word(), 0x12345678u);
+    }
+    EXPECT_EQ(lines->currentRow(), lines->count() - 1);
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), lines->item(lines->count() - 1)->text());
+
+    // Ctrl+E opens Enter Value from it; F1 the About box.
+    bool enter_value_opened = false;
+    When_Modal_Opens<Enter_Value_Dialog>([&](Enter_Value_Dialog* dialog) {
+        enter_value_opened = true;
+        dialog->reject();
+    });
+    press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(enter_value_opened);
+
+    details->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(details));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_EQ(Word(), 0x12345678u);
 }
 
 }  // namespace

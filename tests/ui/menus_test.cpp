@@ -2,6 +2,7 @@
 // shortcut texts, the hidden digit items and the Options check marks.
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,6 +104,22 @@ TEST_F(Menus, OptionsStartWithOnlyColorAsIntegerCheckedAsPlainCheckMarks) {
         EXPECT_EQ(items[i]->actionGroup(), nullptr);  // a group would draw radio bullets
     }
     EXPECT_EQ(items[4]->objectName(), QStringLiteral("ColorasIRGB1"));
+}
+
+// The menu bar and its menus draw in the desktop's menu font, not in the
+// window's bold one.
+TEST_F(Menus, MenuBarAndMenusKeepTheDesktopsMenuFont) {
+    const QFont desktop = QApplication::font("QMenuBar");
+    ASSERT_NE(Window().font().weight(), desktop.weight());
+    QMenuBar* bar = Window().menuBar();
+    QList<QWidget*> shown{bar};
+    for (QMenu* menu : bar->findChildren<QMenu*>()) shown << menu;
+    for (QWidget* widget : shown) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_EQ(widget->font().weight(), desktop.weight());
+        EXPECT_EQ(widget->font().family(), desktop.family());
+        EXPECT_EQ(QFontInfo(widget->font()).pixelSize(), QFontInfo(desktop).pixelSize());
+    }
 }
 
 // Alt with a menu bar letter opens that menu on every press. The invisible
