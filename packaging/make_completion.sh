@@ -4,7 +4,8 @@
 #   make_completion.sh VANTREL_REPORT COMMAND_NAMES OUTPUT
 # The options are the option lines of `vantrel-report --help` ("  --name VALUE"
 # or "  -x, --name"); an option followed by an upper-case word takes a value,
-# and the value CMDS is a comma-separated list of the names COMMAND_NAMES prints.
+# the value CMDS is a comma-separated list of the names COMMAND_NAMES prints,
+# and the value LIST one of the practice kinds `COMMAND_NAMES --kinds` prints.
 set -euo pipefail
 report="$1"
 command_names="$2"
@@ -13,6 +14,7 @@ output="$3"
 options=()
 valued=()
 listed=()
+kind_listed=()
 while IFS= read -r line; do
   [[ $line =~ ^\ \ -[^\ ] ]] || continue
   read -ra words <<<"${line//,/ }"
@@ -25,6 +27,7 @@ while IFS= read -r line; do
       if [[ $word =~ ^[A-Z]+$ && -n $last ]]; then
         valued+=("$last")
         [[ $word == CMDS ]] && listed+=("$last")
+        [[ $word == LIST ]] && kind_listed+=("$last")
       fi
       break
     fi
@@ -34,6 +37,8 @@ done < <("$report" --help)
 
 mapfile -t commands < <("$command_names")
 ((${#commands[@]} > 0)) || { echo "make_completion.sh: no command names" >&2; exit 1; }
+mapfile -t kinds < <("$command_names" --kinds)
+((${#kinds[@]} > 0)) || { echo "make_completion.sh: no practice kinds" >&2; exit 1; }
 
 cat >"$output.tmp" <<SCRIPT
 # bash completion for vantrel-report                       -*- shell-script -*-
@@ -43,7 +48,9 @@ _vantrel_report() {
     local options='${options[*]}'
     local valued=' ${valued[*]} '
     local listed=' ${listed[*]} '
+    local kind_listed=' ${kind_listed[*]} '
     local commands='${commands[*]}'
+    local kinds='${kinds[*]}'
     local cur="\${COMP_WORDS[COMP_CWORD]}"
     local option="" head=""
     COMPREPLY=()
@@ -65,11 +72,14 @@ _vantrel_report() {
     fi
 
     if [[ -n \$option ]]; then
-        if [[ \$listed == *" \$option "* ]]; then
+        local names=""
+        [[ \$listed == *" \$option "* ]] && names="\$commands"
+        [[ \$kind_listed == *" \$option "* ]] && names="\$kinds"
+        if [[ -n \$names ]]; then
             # A comma-separated list: complete the name after the last comma.
             local prefix="\$head"
             [[ \$cur == *,* ]] && prefix+="\${cur%,*},"
-            mapfile -t COMPREPLY < <(compgen -P "\$prefix" -W "\$commands" -- "\${cur##*,}")
+            mapfile -t COMPREPLY < <(compgen -P "\$prefix" -W "\$names" -- "\${cur##*,}")
             [[ \${#COMPREPLY[@]} -gt 0 ]] && compopt -o nospace 2>/dev/null
         fi
         return 0

@@ -4,7 +4,8 @@
 #   1. aarch64 (Debian's cross compiler), under qemu-aarch64: core, ops and tool tests;
 #   2. Clang on x86-64: core, ops and tool tests, with the x87 cross-check;
 #   3. WebAssembly (Debian's emscripten), under Node.js: core and ops tests.
-# Only those targets are built. Called by scripts/test.sh.
+# Then the practice worksheets of a few seeds, compared byte for byte across
+# the three builds. Only those targets are built. Called by scripts/test.sh.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -31,5 +32,35 @@ run_ctest "Clang build" "$root/build/clang"
 vantrel_emscripten_configure "$root/build/wasm"
 cmake --build "$root/build/wasm" -j"$jobs"
 run_ctest "WebAssembly build, under Node.js" "$root/build/wasm"
+
+# The practice worksheets, their answer keys and JSON lines: the Clang build's
+# vantrel-report writes the reference; the aarch64 tool (under qemu) and the
+# WebAssembly model (under Node.js, which has no tool) must write the same bytes.
+echo "== practice worksheets, x86-64 against aarch64 and WebAssembly =="
+sheets="$(mktemp -d)"
+trap 'rm -rf "$sheets"' EXIT
+for run in "1 25 all" "2026 60 all" "18446744073709551615 18 predict,neighbours,bits_to_value"; do
+  read -r seed count kinds <<<"$run"
+  kinds_option=()
+  [[ $kinds == all ]] || kinds_option=(--kinds "$kinds")
+  for mode in sheet answers json; do
+    mode_option=()
+    [[ $mode == answers ]] && mode_option=(--answers)
+    [[ $mode == json ]] && mode_option=(--json)
+    name="$sheets/$seed-$mode"
+    "$root/build/clang/tools/vantrel-report" --worksheet "$seed" --count "$count" \
+      "${kinds_option[@]}" "${mode_option[@]}" >"$name.x86-64"
+    qemu-aarch64 -L /usr/aarch64-linux-gnu "$root/build/aarch64/tools/vantrel-report" \
+      --worksheet "$seed" --count "$count" "${kinds_option[@]}" "${mode_option[@]}" >"$name.aarch64"
+    vantrel_node "$root/build/wasm/tests/model/worksheet_print.js" "$seed" "$count" "$kinds" \
+      "$mode" >"$name.wasm"
+    for platform in aarch64 wasm; do
+      if ! cmp "$name.x86-64" "$name.$platform"; then
+        echo "worksheet seed $seed ($mode) differs on $platform"
+        status=1
+      fi
+    done
+  done
+done
 
 exit "$status"

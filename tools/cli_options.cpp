@@ -1,5 +1,8 @@
 #include "tools/cli_options.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/text_scan.h"
 #include "core/windows1252.h"
 #include "tools/help_text.h"
@@ -69,6 +72,53 @@ bool Add_Commands(std::string_view list, std::vector<const Command*>& commands,
     }
 }
 
+// A decimal number of at most `digits` digits that fits 64 bits, no sign.
+std::optional<std::uint64_t> Parse_Count(std::string_view text, std::size_t digits) {
+    if (text.empty() || text.size() > digits) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+bool Add_Kinds(std::string_view list, std::vector<Exercise_Kind>& kinds, std::string& error) {
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        const std::optional<Exercise_Kind> kind = Kind_Of_Name(name);
+        if (!kind) {
+            error = Usage_Error("--kinds: unknown kind " + Quote_Token(name) +
+                                " (bits_to_value, value_to_bits, classify, fields, neighbours, "
+                                "predict)");
+            return false;
+        }
+        kinds.push_back(*kind);
+        if (comma == std::string_view::npos) return true;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+// The combinations a worksheet refuses: it reads no words and runs no commands.
+std::string Worksheet_Conflict(const Cli_Options& options, bool count_or_kinds) {
+    if (!options.worksheet_seed) {
+        if (count_or_kinds || options.answers) {
+            return Usage_Error("--count, --kinds and --answers need --worksheet");
+        }
+        return {};
+    }
+    if (!options.words.empty() || options.raw || options.separator || !options.commands.empty() ||
+        options.value || options.details || options.steps) {
+        return Usage_Error(
+            "--worksheet takes no WORD and none of --raw, --separator, --apply, --value, "
+            "--details, --steps");
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<char> Parse_Separator(std::string_view text) {
@@ -118,6 +168,7 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
         return typed_values && arg.size() > 1 && arg[0] == '-' && arg[1] != '-';
     };
 
+    bool count_or_kinds = false;
     for (int index = 1; index < argc; ++index) {
         const std::string_view arg = argv[index];
         if (options_ended || arg.empty() || arg[0] != '-' || arg == "-" ||
@@ -156,6 +207,32 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
                     " cannot be told apart from the number (a digit, letter, sign or space)");
                 return result;
             }
+        } else if (arg == "--answers") {
+            options.answers = true;
+        } else if (is_option(arg, "--worksheet")) {
+            const auto value = option_value(arg, "--worksheet", index);
+            if (!value) return result;
+            options.worksheet_seed = Parse_Count(*value, 20);
+            if (!options.worksheet_seed) {
+                result.error = Usage_Error("--worksheet: the seed " + Quote_Token(*value) +
+                                           " is not a whole number from 0 to 18446744073709551615");
+                return result;
+            }
+        } else if (is_option(arg, "--count")) {
+            const auto value = option_value(arg, "--count", index);
+            if (!value) return result;
+            const std::optional<std::uint64_t> count = Parse_Count(*value, 4);
+            if (!count || *count < 1 || *count > 1000) {
+                result.error = Usage_Error("--count: " + Quote_Token(*value) +
+                                           " is not a number of tasks from 1 to 1000");
+                return result;
+            }
+            options.worksheet_count = static_cast<int>(*count);
+            count_or_kinds = true;
+        } else if (is_option(arg, "--kinds")) {
+            const auto value = option_value(arg, "--kinds", index);
+            if (!value || !Add_Kinds(*value, options.worksheet_kinds, result.error)) return result;
+            count_or_kinds = true;
         } else if (is_option(arg, "--apply")) {
             const auto value = option_value(arg, "--apply", index);
             if (!value || !Add_Commands(*value, options.commands, result.error)) return result;
@@ -167,6 +244,7 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
     if (options.json && options.raw) {
         result.error = Usage_Error("--json and --raw cannot be used together");
     }
+    if (result.error.empty()) result.error = Worksheet_Conflict(options, count_or_kinds);
     return result;
 }
 

@@ -2,6 +2,7 @@
 //
 //   vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
 //                  [--value] [--details] [--steps] [--json]
+//   vantrel-report --worksheet SEED [--count N] [--kinds LIST] [--answers] [--json]
 //   vantrel-report --help | --version
 //
 // Options may stand anywhere before "--"; a repeated --apply adds its
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/exercise.h"
 #include "ops/command_table.h"
 
 namespace vantrel::tool {
@@ -33,6 +35,12 @@ struct Cli_Options {
     bool steps = false;                // the steps lines after each UTF-8 report
     bool json = false;                 // one JSON object a line instead of the report text
     std::vector<Word_Argument> words;  // empty: read standard input
+
+    // A practice worksheet instead of reports.
+    std::optional<std::uint64_t> worksheet_seed;
+    int worksheet_count = 10;
+    std::vector<Exercise_Kind> worksheet_kinds;  // empty: all
+    bool answers = false;                        // the answer key instead of the sheet
 };
 
 struct Cli_Parse_Result {

@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kIntroduction =
     R"(Usage: vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
        vantrel-report [--value] [--details] [--steps] [--json] ... [WORD ...]
+       vantrel-report --worksheet SEED [--count N] [--kinds LIST] [--answers]
 
 Writes the report of each 32-bit WORD, line for line as the desktop program
 shows it: binary, unsigned and signed integer, hexadecimal, HTML colour, bytes,
@@ -60,6 +61,19 @@ Options:
                    rounding_error (stored minus typed, exactly); with --apply
                    also commands (name, failed, word, flags); with --steps
                    also steps (its lines). Not with --raw.
+  --worksheet SEED
+                   Write a numbered practice worksheet instead of reports: its
+                   tasks come from SEED (0 to 18446744073709551615) alone,
+                   the same on every machine. No WORD is read.
+  --count N        The number of tasks of the worksheet, 1 to 1000 (10).
+  --kinds LIST     The comma-separated kinds of task, taken in turn:
+                   bits_to_value, value_to_bits, classify, fields,
+                   neighbours, predict (all six).
+  --answers        Write the worksheet's answer key, with the worked steps.
+                   With --worksheet, --json writes one object a line for each
+                   task instead: number, kind, level, question, word (hex) or
+                   value, operation (a command name, for predict), answer and
+                   steps.
   -h, --help       Show this text and stop.
   --version        Show the version and stop.
   --               End of options: every later argument is a WORD.
@@ -102,6 +116,8 @@ Other examples:
   vantrel-report --separator , 3dcccccd      +0,100000001490116
   vantrel-report --apply d4,d2 0             the integer 42
   vantrel-report --apply finv 0              fails: exit status 1
+  vantrel-report --worksheet 7 --count 20 > sheet.txt
+  vantrel-report --worksheet 7 --count 20 --answers > key.txt
 )";
 
 std::string_view Kind_Title(Command_Kind kind) {

@@ -8,6 +8,7 @@
 #include "core/decimal_separator.h"
 #include "core/float_settings.h"
 #include "core/text_scan.h"
+#include "model/worksheet.h"
 #include "tools/cli_options.h"
 #include "tools/help_text.h"
 #include "tools/line_reader.h"
@@ -57,6 +58,18 @@ int main(int argc, char** argv) {
 
     // The program's start-up settings: x87 extended, round to nearest, no traps.
     vantrel::Establish_Float_Settings();
+    if (options.worksheet_seed) {
+        const vantrel::Worksheet_Request request{.seed = *options.worksheet_seed,
+                                                 .count = options.worksheet_count,
+                                                 .kinds = options.worksheet_kinds};
+        const auto tasks = vantrel::Make_Worksheet(request);
+        out.Text() = options.json      ? vantrel::Worksheet_Json(tasks)
+                     : options.answers ? vantrel::Answer_Key_Text(request, tasks)
+                                       : vantrel::Worksheet_Text(request, tasks);
+        out.Flush();
+        if (out.Failed()) return Io_Error(out, "write standard output", out.Error());
+        return 0;
+    }
     if (options.separator) {
         vantrel::Set_Decimal_Separator(*options.separator);
     } else {

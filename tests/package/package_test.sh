@@ -178,6 +178,7 @@ check "completion: every command after --apply" same "$(sorted "${commands[@]}")
 check "completion: a name after the comma of a list" same "f0.1,fmul10" "$(completions 0 --apply f0.1,fmul1)"
 check "completion: --apply=LIST in one word" same "--apply=fsqrt" "$(completions --apply=fsqr)"
 check "completion: --apply = LIST, '=' a word break" same "fsqrt" "$(completions --apply = fsqr)"
+check "completion: a kind after the comma of --kinds" same "classify,fields" "$(completions --kinds classify,fi)"
 check "completion: nothing for a --separator value" same "" "$(completions --separator '')"
 check "completion: no options after --" same "" "$(completions -- -)"
 
