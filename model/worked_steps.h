@@ -1,13 +1,13 @@
-// The worked steps of a practice task's right answer, one short line each,
-// for a wrong answer and for the answer key:
+// The worked steps of a practice task's right answer, for a wrong answer and
+// for the answer key: the Steps view's own derivations (how a word encodes
+// its value, how a decimal becomes a word, how a float command gets its
+// result), with the few lines a kind adds (the shortest decimal, the
+// neighbour and its rule, the ULP). Plain ASCII, at most 69 wide.
 //
 //   bits_to_value 0x3DCCCCCD ->
-//     "0x3DCCCCCD = 0 01111011 10011001100110011001101 (sign, exponent field, fraction)"
-//     "sign 0: positive"
-//     "exponent field 123: normal, true exponent 123 - 127 = -4"
-//     "significand 1 + 0x4CCCCD / 2^23 = 1.60000002384185791015625"
-//     "value 1.60000002384185791015625 * 2^-4 = 0.100000001490116119384765625"
-//     "the shortest decimal that reads back to it: 0.1"
+//     "Word 3DCCCCCD = 0011 1101 1100 1100 1100 1100 1100 1101", ...,
+//     "      = 0.100000001490116119384765625",
+//     "The shortest decimal that reads back to this word: 0.1"
 #pragma once
 
 #include <string>

@@ -614,45 +614,104 @@ TEST(Worksheet, Answer_Key_Of_Seed_2026_Is_Fixed) {
     EXPECT_EQ(Answer_Key_Text(request, Make_Worksheet(request)), R"(Answer key, seed 2026: 6 tasks
 
 1. 0.999999940395355224609375
-     0x3F7FFFFF = 0 01111110 11111111111111111111111 (sign, exponent field, fraction)
-     sign 0: positive
-     exponent field 126: normal, true exponent 126 - 127 = -1
-     fraction 0x7FFFFF = 11111111111111111111111
-     significand 1 + 0x7FFFFF / 2^23 = 1.99999988079071044921875
-     value 1.99999988079071044921875 * 2^-1 = 0.999999940395355224609375
-     the shortest decimal that reads back to it: 0.99999994
+     Word 3F7FFFFF = 0011 1111 0111 1111 1111 1111 1111 1111
+     Fields (sign | exponent | fraction):
+       0 | 0111 1110 | 1111 1111 1111 1111 1111 111
+     Sign bit 0: positive.
+     Exponent field 0111 1110 = 126; 126 - 127 = -1, the true exponent.
+     Hidden bit 1 (the exponent field is not 0), fraction bits
+       1111 1111 1111 1111 1111 111
+     Significand 1.1111 1111 1111 1111 1111 111 = 16777215 / 2^23
+     value = (-1)^s * 1.f * 2^e = (-1)^0 * 16777215 / 2^23 * 2^-1
+           = 16777215 * 2^-24
+           = 0.999999940395355224609375
+     The shortest decimal that reads back to this word: 0.99999994
 
 2. 0x40740000
-     the single nearest to 3.8125 is 3.8125, exactly the same value
-     0x40740000 = 0 10000000 11101000000000000000000 (sign, exponent field, fraction)
-     sign 0: positive
-     exponent field 128: normal, true exponent 128 - 127 = 1
-     fraction 0x740000 = 11101000000000000000000
+     Exactly, 3.8125 = 61/16
+     Integer part 3, divided by 2 until 0:
+       3 / 2 = 1  remainder 1
+       1 / 2 = 0  remainder 1
+     The remainders from the last up: 3 = 11
+     Fraction 0.8125, doubled again and again: each whole 1 is the next
+     bit.
+       0.8125 * 2 = 1.625  -> 1
+       0.625 * 2 = 1.25  -> 1
+       0.25 * 2 = 0.5  -> 0
+       0.5 * 2 = 1.0  -> 1
+     The fraction is 0: the bits end here.
+     In binary: 3.8125 = 11.1101
+     The expansion ends: the value is a sum of powers of two.
+     Normalise: 1.1110 1000 0000 0000 0000 0000 0 * 2^1
+     Keep 24 bits: 1.1110 1000 0000 0000 0000 000 * 2^1
+     Guard G = 0, round R = 0, sticky S = 0 (nothing below R).
+     G = R = S = 0: nothing was cut off, the value is exact.
+     Result: 1.1110 1000 0000 0000 0000 000 * 2^1
+     Exponent field: 1 + 127 = 128 = 1000 0000.
+     Bits: 0 | 1000 0000 | 1110 1000 0000 0000 0000 000 = 40740000
 
 3. normal
-     0xC1640000 = 1 10000010 11001000000000000000000 (sign, exponent field, fraction)
-     sign 1: negative
-     exponent field 130: normal, true exponent 130 - 127 = 3
+     Word C1640000 = 1100 0001 0110 0100 0000 0000 0000 0000
+     Fields (sign | exponent | fraction):
+       1 | 1000 0010 | 1100 1000 0000 0000 0000 000
+     Sign bit 1: negative.
+     Exponent field 1000 0010 = 130; 130 - 127 = 3, the true exponent.
+     Hidden bit 1 (the exponent field is not 0), fraction bits
+       1100 1000 0000 0000 0000 000
+     Significand 1.1100 1000 0000 0000 0000 000 = 14942208 / 2^23
+     value = (-1)^s * 1.f * 2^e = (-1)^1 * 14942208 / 2^23 * 2^3
+           = -14942208 * 2^-20
+           = -14.25
 
 4. sign 0, biased exponent 128, true exponent 1, fraction 0x133333
-     0x40133333 = 0 10000000 00100110011001100110011 (sign, exponent field, fraction)
-     sign 0: positive
-     exponent field 128: normal, true exponent 128 - 127 = 1
-     fraction 0x133333 = 00100110011001100110011
+     Word 40133333 = 0100 0000 0001 0011 0011 0011 0011 0011
+     Fields (sign | exponent | fraction):
+       0 | 1000 0000 | 0010 0110 0110 0110 0110 011
+     Sign bit 0: positive.
+     Exponent field 1000 0000 = 128; 128 - 127 = 1, the true exponent.
+     Hidden bit 1 (the exponent field is not 0), fraction bits
+       0010 0110 0110 0110 0110 011
+     Significand 1.0010 0110 0110 0110 0110 011 = 9646899 / 2^23
+     value = (-1)^s * 1.f * 2^e = (-1)^0 * 9646899 / 2^23 * 2^1
+           = 9646899 * 2^-22
+           = 2.2999999523162841796875
 
 5. 0x40A3FFFF
-     0x40A40000 = 0 10000001 01001000000000000000000 (sign, exponent field, fraction)
-     sign 0: positive
-     exponent field 129: normal, true exponent 129 - 127 = 2
-     down from a positive number: the magnitude shrinks, subtract 1 from the word
-     next down 0x40A3FFFF = 5.124999523162841796875
+     Word 40A40000 = 0100 0000 1010 0100 0000 0000 0000 0000
+     Fields (sign | exponent | fraction):
+       0 | 1000 0001 | 0100 1000 0000 0000 0000 000
+     Sign bit 0: positive.
+     Exponent field 1000 0001 = 129; 129 - 127 = 2, the true exponent.
+     Hidden bit 1 (the exponent field is not 0), fraction bits
+       0100 1000 0000 0000 0000 000
+     Significand 1.0100 1000 0000 0000 0000 000 = 10747904 / 2^23
+     value = (-1)^s * 1.f * 2^e = (-1)^0 * 10747904 / 2^23 * 2^2
+           = 10747904 * 2^-21
+           = 5.125
+     Going down from a positive number, the magnitude shrinks: subtract 1
+     from the word.
+     Next down 0x40A3FFFF = 5.124999523162841796875
 
 6. 0x6F14DDC1, flags: inexact
-     before: 0x42840000 = 66
-     fexp computes e^x, exactly, then rounds to the nearest single
-     fexp 42840000 -> 6F14DDC1  flags: inexact
-     after: 0x6F14DDC1 = 4.6071865476425097060403904512e+28
-     inexact: the exact result is not a single
+     Command fexp (e^x) on 42840000.
+     Operation: e^x
+     x = 66
+       = 1.0000 1000 0000 0000 0000 000 * 2^6
+     It is computed to 64 bits (the extended format), accurate to about
+     its last bit: a rounded intermediate, not the exact value:
+       1.0010 1001 1011 1011 1000 0010 0101 1101 1111 1100 1111 1000 0110
+           1011 1101 01 * 2^95
+     G, R and S below are the intermediate's.
+     Normalise: 1.0010 1001 1011 1011 1000 0010 0... * 2^95
+     Keep 24 bits: 1.0010 1001 1011 1011 1000 001 * 2^95
+     Guard G = 0, round R = 0, sticky S = 1 (bits below R not all 0).
+     G = 0: less than half a unit of the last kept bit, round down.
+     Result: 1.0010 1001 1011 1011 1000 001 * 2^95
+     Exponent field: 95 + 127 = 222 = 1101 1110.
+     Bits: 0 | 1101 1110 | 0010 1001 1011 1011 1000 001 = 6F14DDC1
+     Flags:
+       inexact: the single differs from the exact result (G, R or S is 1).
+     Stored: 6F14DDC1.
 )");
 }
 
