@@ -138,7 +138,7 @@ test("Details: the lines of vantrel-report --details, live as the word and float
   assert.deepEqual(page.problems, []);
 });
 
-test("Details: keys move and select lines; Ctrl+C copies the selected ones, Copy All every one", async () => {
+test("Details: keys move and select lines; Ctrl+C copies the selected ones, Copy All every one, with CR LF", async () => {
   const page = await Open({ permissions: ["clipboard-read", "clipboard-write"] });
   await Type_Word(page, 0x3DCCCCCD);
   const report = await Report_Of(page);
@@ -148,10 +148,12 @@ test("Details: keys move and select lines; Ctrl+C copies the selected ones, Copy
   await page.keyboard.press("ArrowDown");
   await page.keyboard.press("Shift+ArrowDown");
   await page.keyboard.press("Control+KeyC");
-  assert.equal(await clipboard(), expected.slice(1, 3).join("\n"));
+  // Line ends as the report's Copy has them: CR LF between lines, and after
+  // every line when all are copied.
+  assert.equal(await clipboard(), expected.slice(1, 3).join("\r\n"));
   assert.equal(await Report_Of(page), report);  // the arrows were the list's, not commands
   await page.keyboard.press("Alt+KeyA");
-  assert.equal(await clipboard(), expected.join("\n"));
+  assert.equal(await clipboard(), expected.map(line => line + "\r\n").join(""));
   assert.equal(await page.locator("#Actions1").getAttribute("aria-expanded"), "false");
 });
 

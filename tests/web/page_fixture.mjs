@@ -26,18 +26,20 @@ export async function Start_Server() {
   return { server, url: `http://127.0.0.1:${server.address().port}/vantrel.html` };
 }
 
-export async function Launch() {
-  return chromium.launch({ executablePath: kChromium, args: ["--no-sandbox"] });
+// `scroll_bars`: shown, as in a browser a user starts (playwright hides them by default).
+export async function Launch({ scroll_bars = false } = {}) {
+  return chromium.launch({ executablePath: kChromium, args: ["--no-sandbox"],
+                           ...(scroll_bars ? { ignoreDefaultArgs: ["--hide-scrollbars"] } : {}) });
 }
 
 // One browser and one server for a test file, started by its first page and
-// closed after its tests. `open(url?, options?)` opens a fresh page, by
+// closed after its tests; `launch_options` as Launch takes them. `open(url?, options?)` opens a fresh page, by
 // default the served one. (Started lazily: a file's own `before` hooks may
 // run alongside this module's.)
-export function Page_Session() {
+export function Page_Session(launch_options = {}) {
   let started = null;
   const Start = () =>
-    (started ??= (async () => ({ served: await Start_Server(), browser: await Launch() }))());
+    (started ??= (async () => ({ served: await Start_Server(), browser: await Launch(launch_options) }))());
   after(async () => {
     if (!started) return;
     const { served, browser } = await started;

@@ -37,8 +37,18 @@ function Show_About() {
 function Show_Save_Dialog() {
   const name = document.getElementById("SaveDialog1_Name");
   name.value = Page.save_name;
+  Check_Save_Name();
   Show_Modal(document.getElementById("SaveDialog1"), name);
   name.select();
+}
+
+// Save stays refused, with the reason shown, while the name gives no file.
+function Check_Save_Name() {
+  const name = document.getElementById("SaveDialog1_Name");
+  const typed = name.value;
+  name.setCustomValidity(
+      /[*?]/.test(typed) ? "A file name cannot hold * or ?: " + typed.trim() + " is a pattern, not a name." :
+      !Saved_File_Name(typed) ? "Type a file name." : "");
 }
 
 function Build_Dialogs() {
@@ -74,6 +84,7 @@ function Build_Dialogs() {
     Page.save_name = name;
     Download_Report(name);
   });
+  document.getElementById("SaveDialog1_Name").addEventListener("input", Check_Save_Name);
   save.addEventListener("cancel", () => { save.returnValue = "cancel"; });
   document.getElementById("SaveDialog1_Cancel").addEventListener("click", () => { save.returnValue = "cancel"; });
 }

@@ -63,6 +63,28 @@ function Show_Details() {
   Details.list.focus();
 }
 
+// The details panel where it hides the least of the window: below it when it
+// fits in the view, else over the lower part of the report, never over the
+// bits or the tool bar, its list shortened so that its buttons stay in view.
+function Place_Details_Panel() {
+  const panel = document.getElementById("Details_Window");
+  if (!panel.open) return;
+  const window_box = document.getElementById("Form_Main_Vantrel").getBoundingClientRect();
+  const view_width = document.documentElement.clientWidth;
+  const view_height = document.documentElement.clientHeight;
+  const gap = 8;
+  Details.list.style.maxHeight = "";
+  const height = panel.offsetHeight;
+  let top = window_box.bottom + gap;
+  if (top + height > view_height) {
+    top = Math.max(0, Page.memo.getBoundingClientRect().top, view_height - height);
+    const over = top + height - view_height;
+    if (over > 0) Details.list.style.maxHeight = Math.max(2 * gap, Details.list.offsetHeight - over) + "px";
+  }
+  panel.style.top = top + "px";
+  panel.style.left = Math.max(0, Math.min(window_box.left, view_width - panel.offsetWidth)) + "px";
+}
+
 function Close_Details() {
   document.getElementById("Details_Window").close();
   Page.memo.focus();
@@ -88,6 +110,7 @@ function Refresh_Details() {
     Details.list.append(item);
   });
   Set_Current_Line(Math.min(Details.current, lines.length - 1));
+  Place_Details_Panel();
 }
 
 function Set_Current_Line(index) {
@@ -125,16 +148,18 @@ function Copy_Text(text) {
   }
 }
 
-// The selected lines, one a line; none selected: the current line.
+// The selected lines joined by CR LF, as the report's Copy ends its lines;
+// none selected: the current line.
 function Copy_Selected_Lines() {
   const items = Details_Items();
   const selected = items.filter(item => item.getAttribute("aria-selected") === "true");
   const lines = (selected.length ? selected : [items[Details.current]]).map(item => item.textContent);
-  Copy_Text(lines.join("\n"));
+  Copy_Text(lines.join("\r\n"));
 }
 
+// Every line ending in CR LF, the last one too, as the report's Copy of the whole report.
 function Copy_All_Lines() {
-  Copy_Text(Details_Items().map(item => item.textContent).join("\n"));
+  Copy_Text(Details_Items().map(item => item.textContent + "\r\n").join(""));
 }
 
 // A key while the focus is in the details panel: Esc closes it, and the list
@@ -198,4 +223,6 @@ function Build_Explore() {
   copy_all.append(...Caption_Nodes("Copy &All"));
   copy_all.addEventListener("click", Copy_All_Lines);
   document.getElementById("Details_Close").addEventListener("click", Close_Details);
+  window.addEventListener("resize", Place_Details_Panel);
+  window.addEventListener("scroll", Place_Details_Panel);
 }

@@ -96,6 +96,8 @@ function Build_Menus() {
   document.addEventListener("mousedown", event => {
     if (Menus.open.length && !event.target.closest(".menu, #MainMenu1")) Close_Menus();
   });
+  window.addEventListener("scroll", Place_Open_Popups);
+  window.addEventListener("resize", Place_Open_Popups);
 }
 
 function Items_Of(popup) {
@@ -103,13 +105,23 @@ function Items_Of(popup) {
 }
 
 function Show_Popup(popup, owner, beside) {
-  const place = owner.getBoundingClientRect();
   popup.hidden = false;
-  popup.style.left = (beside ? place.right - 2 : place.left) + "px";
-  popup.style.top = (beside ? place.top - 4 : place.bottom) + "px";
   owner.setAttribute("aria-expanded", "true");
   owner.classList.add("open");
-  Menus.open.push({popup, owner});
+  Menus.open.push({popup, owner, beside});
+  Place_Popup(Menus.open[Menus.open.length - 1]);
+}
+
+// Under its menu bar entry, or beside its submenu item, wherever that is now.
+function Place_Popup({popup, owner, beside}) {
+  const place = owner.getBoundingClientRect();
+  popup.style.left = (beside ? place.right - 2 : place.left) + "px";
+  popup.style.top = (beside ? place.top - 4 : place.bottom) + "px";
+}
+
+// Open menus follow the window when the page scrolls or the view changes size.
+function Place_Open_Popups() {
+  Menus.open.forEach(Place_Popup);
 }
 
 function Close_Popups_From(depth) {
