@@ -50,6 +50,17 @@ TEST(About_Box, HelpTextHasEightParagraphsSeparatedByBlankLines) {
     }
 }
 
+// The short guide leads to every command a student meets beyond the tool bar.
+TEST(About_Box, HelpTextGuidesToEnterValueDetailsUndoRedoAndToggleBit) {
+    TForm_About about;
+    const QString help = about.Memo1->toPlainText();
+    for (const char* named :
+         {"Edit, Enter Value (Ctrl+E)", "Edit, Details (F2)", "Edit, Undo (Ctrl+Z)",
+          "Edit, Redo (Ctrl+Y)", "Actions, Toggle Bit (Ctrl+B)"}) {
+        EXPECT_TRUE(help.contains(QString::fromUtf8(named))) << named;
+    }
+}
+
 TEST(About_Box, PicturesHaveTheirSizesAndColourDepths) {
     const QImage word = Word_Picture();
     EXPECT_EQ(word.size(), QSize(70, 59));

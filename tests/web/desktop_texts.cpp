@@ -1,6 +1,7 @@
 // Prints, as one JSON object, the texts the desktop's real widgets show: the
 // window title, the menus in menu order (object name, menu, caption with its
 // "&" mnemonic, shortcut text), the tool buttons' captions and hints, the
+// report area's accessible description, the
 // About box, the Enter Value prompt and the Details window. The page's texts
 // are compared with these (desktop_texts.test.mjs). Run it offscreen.
 #include <QApplication>
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     texts[QStringLiteral("tool_buttons")] = buttons;
     texts[QStringLiteral("swatch")] =
         window.findChild<Bevel_Panel*>(QStringLiteral("Panel_Colors"))->text();
+    texts[QStringLiteral("report_description")] = window.Memo1()->accessibleDescription();
 
     TForm_About about(&window);
     texts[QStringLiteral("about")] = QJsonObject{

@@ -46,6 +46,7 @@ function Page_Texts() {
     tool_buttons: [...document.querySelectorAll("#Panel_Tools button")].map(button =>
       [button.id, button.textContent, button.title]),
     swatch: text("Panel_Colors"),
+    report_description: document.getElementById("Memo1").getAttribute("aria-description"),
     about: {
       title: text("Form_About_Caption"),
       help: document.getElementById("Form_About_Memo1").value,
@@ -68,7 +69,11 @@ test("the page's texts are the desktop's", async () => {
   const page = await session.open();
   const shown = await page.evaluate(`(${Page_Texts})()`);
   assert.deepEqual(shown.window_title, [desktop.window_title, desktop.window_title]);
-  assert.deepEqual(shown.menus, desktop.menus.filter(([name]) => !kNot_In_Page.has(name)));
+  // Alt+F4 is the browser's (it closes the browser window): the page shows no key for Exit.
+  const page_menus = desktop.menus.filter(([name]) => !kNot_In_Page.has(name))
+    .map(([name, parent, caption, keys]) => [name, parent, caption, keys === "Alt+F4" ? "" : keys]);
+  assert.deepEqual(shown.menus, page_menus);
+  assert.equal(shown.report_description, desktop.report_description);
   const sorted = rows => [...rows].sort((a, b) => a[0].localeCompare(b[0]));
   assert.equal(shown.tool_buttons.length, 24);
   assert.deepEqual(sorted(shown.tool_buttons), sorted(desktop.tool_buttons));

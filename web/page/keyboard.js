@@ -37,6 +37,12 @@ function On_Key_Down(event) {
   if (Menu_Key(event)) return;
   if (event.target.closest && event.target.closest("#Details_Window") && Details_Key(event)) return;
   const key = Shortcut_Name(event);
+  if (key === "F10") {
+    // F10 takes the keyboard to the menu bar, as on the desktop.
+    event.preventDefault();
+    Open_Bar_Menu(Menus.bar[0], true);
+    return;
+  }
   const handler = Page.shortcuts.get(key);
   if (handler) {
     event.preventDefault();

@@ -21,10 +21,16 @@ function Mnemonic_Of(caption) {
   return at < 0 ? "" : caption[at + 1].toUpperCase();
 }
 
-function Build_Popup(rows, checkable) {
+// Keys the browser keeps (Alt+F4 closes the browser window, with its other tabs).
+const kBrowser_Kept_Keys = new Set(["Alt+F4"]);
+
+// The popup of the menu bar entry or submenu item `owner_name`, named by its caption.
+function Build_Popup(rows, checkable, owner_name, owner_caption) {
   const popup = document.createElement("div");
   popup.className = "menu";
+  popup.id = owner_name + "_Popup";
   popup.setAttribute("role", "menu");
+  popup.setAttribute("aria-label", owner_caption.replace("&", ""));
   popup.hidden = true;
   for (const [name, caption, shortcut, content] of rows) {
     if (caption === "-") {
@@ -47,17 +53,23 @@ function Build_Popup(rows, checkable) {
     const label = document.createElement("span");
     label.className = "caption";
     label.append(...Caption_Nodes(caption));
+    // A key the browser keeps for itself is not shown: the page never gets it.
+    const taken = kBrowser_Kept_Keys.has(shortcut) ? "" : shortcut;
     const keys = document.createElement("span");
     keys.className = "shortcut";
-    keys.textContent = shortcut;
-    if (shortcut) item.setAttribute("aria-keyshortcuts", shortcut);
+    keys.textContent = taken;
+    if (taken) item.setAttribute("aria-keyshortcuts", taken);
+    // Named by the caption alone: not the arrow or the shortcut text beside it.
+    item.setAttribute("aria-label", caption.replace("&", ""));
     const arrow = document.createElement("span");
+    arrow.setAttribute("aria-hidden", "true");
     item.append(check, label, keys, arrow);
     if (Array.isArray(content)) {
       arrow.className = "arrow";
       item.setAttribute("aria-haspopup", "menu");
       item.setAttribute("aria-expanded", "false");
-      item.submenu = Build_Popup(content, false);
+      item.submenu = Build_Popup(content, false, name, caption);
+      item.setAttribute("aria-owns", item.submenu.id);
     } else {
       item.dataset.handler = content;
     }
@@ -81,7 +93,11 @@ function Build_Menus() {
     button.setAttribute("aria-expanded", "false");
     button.dataset.mnemonic = Mnemonic_Of(caption);
     button.append(...Caption_Nodes(caption));
-    const entry = {button, popup: Build_Popup(rows, name === "Options1")};
+    const entry = {button, popup: Build_Popup(rows, name === "Options1", name, caption)};
+    // Owned by its entry, so a screen reader finds the menu under the menu bar;
+    // named by the caption, as the popup's items would otherwise join the name.
+    button.setAttribute("aria-owns", entry.popup.id);
+    button.setAttribute("aria-label", caption.replace("&", ""));
     button.addEventListener("mousedown", event => {
       event.preventDefault();
       if (Menus.open.length && Menus.open[0].owner === button) Close_Menus();
@@ -184,6 +200,9 @@ function Menu_Key(event) {
   const bar_index = Menus.bar.findIndex(entry => entry.button === Menus.open[0].owner);
   const step = (list, from, by) => list[(from + by + list.length) % list.length];
   switch (event.key) {
+    case "F10":
+      Close_Menus();
+      return true;
     case "Escape":
       if (Menus.open.length > 1) {
         Close_Popups_From(Menus.open.length - 1);

@@ -16,6 +16,7 @@ async function Start() {
   Page.shortcuts = Shortcut_Table();
   window.addEventListener("keydown", On_Key_Down, true);
   document.addEventListener("copy", On_Copy);
+  Page.memo.setAttribute("aria-description", kReport_Description);
   Page.memo.focus();
 
   Page.module = await Vantrel_Module({vantrelCells: Page.cells});

@@ -136,6 +136,12 @@ const kEnter_Value_Prompt = "&Value: 0.1, -2.5e-3, inf, 42, -1, 0x3DCCCCCD, 0b10
 const kDetails_Caption = "Details";
 
 const kAbout_Caption = "About Dr. Orsk's Vantrel V1.0";
+// How to read the report with a screen reader, whose line keys change the word there.
+const kReport_Description =
+  "The word's readings, one a line. Here the arrow keys, Page Up, Page Down and the digits change the word, " +
+  "so read the lines with the screen reader's review or browse keys, or open Edit, Details (F2), whose list " +
+  "reads line by line.";
+
 const kAbout_Help_Text = [
   "This program shows one 32-bit word in every way it can be read at once. The same pattern of ones and " +
   "zeros is an unsigned integer, a signed integer, a single precision floating point number, four bytes, " +
@@ -144,7 +150,7 @@ const kAbout_Help_Text = [
   "Seeing this is at the heart of computer architecture, assembly language and data representation.",
   "The row of bits at the top starts with all zeros, bit 31 at the left and bit 0 at the right. Click a bit " +
   "to flip it. The tool bar buttons set the word to a preset: the floating point values 0.0, 1.0, 0.1, phi, " +
-  "e and pi, or the integers 0 and 1.",
+  "e and pi, or the integers 0 and 1. Actions, Toggle Bit (Ctrl+B) flips the bit whose number you type.",
   "The background colours of the bits show the fields of one reading. At first they are all gray, for the " +
   "integer reading. The Options menu recolours them to show the floating point fields (a 1-bit sign, an " +
   "8-bit biased exponent and a 23-bit mantissa), the four bytes, the eight nybbles, or the gray upper byte " +
@@ -153,15 +159,21 @@ const kAbout_Help_Text = [
   "2, in the floating point row and in the integer row. The integer row also has NOT, ROL, ROR and ASR " +
   "(rotate left, rotate right and arithmetic shift right); multiplying and dividing an integer by 2 are " +
   "shifts. The Actions menu repeats every button, so everything can be done from the keyboard, and adds " +
-  "square roots, squaring, negation, 1/x, e^x and ln.",
+  "square roots, squaring, negation, 1/x, e^x and ln. Edit, Undo (Ctrl+Z) takes a change back and Edit, " +
+  "Redo (Ctrl+Y) makes it again.",
   "To type an integer, press the digit keys. Each digit multiplies the integer value by 10 and adds the " +
-  "digit, so first set all bits to zero (Alt+0) and then key in the number, for example 1, 2, 3 for 123.",
+  "digit, so first set all bits to zero (Alt+0) and then key in the number, for example 1, 2, 3 for 123. " +
+  "To give any other value, use Edit, Enter Value (Ctrl+E): type a decimal or hexadecimal float such as 0.1 " +
+  "or 0x1.99999ap-4, an integer, a hex word such as 0x3DCCCCCD or characters in quotes, and it shows the " +
+  "word it gives and the rounding error before you choose OK.",
   "Not every operation makes sense for every reading. Shifting left doubles an integer, but does something " +
   "odd to a floating point number; adding 1.0 to a float changes bits all over the word. Try an operation " +
   "under a colouring where it seems wrong and watch what happens: that is part of the lesson.",
   "The text area below the tool bar lists every reading of the current word. Copy it to the clipboard with " +
   "Edit, Copy (Ctrl+C), or save it as a text file with File, Save As (Ctrl+S). Select part of the text " +
-  "first to copy only that part.",
+  "first to copy only that part. Edit, Details (F2) opens a list that follows the word, one line each: its " +
+  "exact value, the shortest decimal, its neighbours and ULP, the bytes in memory, C literals and the last " +
+  "float command.",
   "A last word on floating point. An operation whose result cannot be held in single precision (an " +
   "overflow, a division by zero, or an invalid operation such as the square root of a negative number) is " +
   "refused: an error box explains why and the word stays as it was. So no operation turns a finite number " +

@@ -12,7 +12,11 @@ const Page = {
   save_name: "",
   copy_text: null,  // what Copy_Text puts on the clipboard
   ended: false,
+  shown_once: false,  // the report of the start has been shown
 };
+
+// Where every report line's value starts.
+const kReport_Value_Column = 25;
 
 // The window's own handlers; every other handler is a command of the module.
 const kWindow_Handlers = {
@@ -43,6 +47,7 @@ function Build_Window() {
     cell.tabIndex = 0;
     cell.setAttribute("role", "switch");
     cell.setAttribute("aria-label", "Bit " + n);
+    cell.setAttribute("aria-description", n === 31 ? "sign" : n >= 23 ? "exponent" : "fraction");
     cell.setAttribute("aria-checked", "false");
     cell.addEventListener("click", () => Toggle_Bit(n));
     Keep_Focus(cell);
@@ -69,18 +74,33 @@ function Build_Window() {
 
 function Update_All() {
   const module = Page.module;
-  Page.memo.textContent = module.UTF8ToString(module._vantrel_report());
+  const report = module.UTF8ToString(module._vantrel_report());
+  Page.memo.textContent = report;
   Page.memo.setSelectionRange(0, 0);
   Page.memo.scrollTop = 0;
   const swatch = module._vantrel_swatch();
   Page.swatch.style.backgroundColor =
       `rgb(${(swatch >> 16) & 255}, ${(swatch >> 8) & 255}, ${swatch & 255})`;
   Page.swatch.style.color = swatch & 0x1000000 ? "rgb(255, 255, 255)" : "rgb(0, 0, 0)";
+  Page.swatch.setAttribute("aria-description", "#" + (swatch & 0xFFFFFF).toString(16).toUpperCase().padStart(6, "0"));
   for (const cell of Page.cells) {
     const checked = cell.firstChild.data === "1" ? "true" : "false";
     if (cell.getAttribute("aria-checked") !== checked) cell.setAttribute("aria-checked", checked);
   }
   Refresh_Details();
+  Announce_Word(report);
+}
+
+// Tells screen readers the word briefly after each change (the start is no
+// change): "3DCCCCCD, +0.100000001490116", its hex digits and single value.
+function Announce_Word(report) {
+  if (!Page.shown_once) {
+    Page.shown_once = true;
+    return;
+  }
+  const line = caption => report.split("\n").find(row => row.startsWith(caption)).slice(kReport_Value_Column);
+  document.getElementById("Word_Announcement").textContent =
+      line("Hexadecimal ") + ", " + line("Single Precision ");
 }
 
 function Run_Command(handler) {
