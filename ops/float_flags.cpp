@@ -180,4 +180,10 @@ std::string Last_Command_Line(const Command_Trace* last) {
     return line;
 }
 
+std::string Last_Command_Line(std::string_view trace_text) {
+    std::string line;
+    Add_Line(line, "Last Float Command", trace_text);
+    return line;
+}
+
 }  // namespace vantrel

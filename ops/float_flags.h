@@ -57,5 +57,7 @@ std::string Trace_Text(const Command_Trace& trace);
 // The details line of the last float command, in the report's layout:
 // "Last Float Command ----- fadd1 00000000 -> 3F800000  flags: none"; "none yet" without one.
 std::string Last_Command_Line(const Command_Trace* last);
+// The same line for a trace text of another kind (the two-operand lab's).
+std::string Last_Command_Line(std::string_view trace_text);
 
 }  // namespace vantrel

@@ -334,11 +334,16 @@ Lab_Result Run_Lab(Lab_Operation operation, std::uint32_t x, std::uint32_t y, st
     return {};
 }
 
-std::string Lab_Trace_Text(Lab_Operation operation, std::uint32_t x, std::uint32_t y,
-                           std::uint32_t z, const Lab_Result& result) {
-    std::string text(Lab_Operation_Name(operation));
-    const std::array<std::uint32_t, 3> words = {x, y, z};
-    for (int i = 0; i <= Lab_Operand_Count(operation); ++i) {
+Lab_Trace Run_Lab_Traced(Lab_Operation operation, std::uint32_t x, std::uint32_t y,
+                         std::uint32_t z) {
+    return {operation, x, y, z, Run_Lab(operation, x, y, z)};
+}
+
+std::string Lab_Trace_Text(const Lab_Trace& trace) {
+    const Lab_Result& result = trace.result;
+    std::string text(Lab_Operation_Name(trace.operation));
+    const std::array<std::uint32_t, 3> words = {trace.x, trace.y, trace.z};
+    for (int i = 0; i <= Lab_Operand_Count(trace.operation); ++i) {
         text += ' ';
         text += Hex_String(words[i], 8);
     }

@@ -71,9 +71,18 @@ struct Lab_Result {
 // z is read only by Fused_Multiply_Add (x * y + z, one rounding).
 Lab_Result Run_Lab(Lab_Operation operation, std::uint32_t x, std::uint32_t y, std::uint32_t z = 0);
 
-// The lab's step as the details trace shows it:
-// "add 3E99999A 3F19999A -> 3F666667  flags: inexact".
-std::string Lab_Trace_Text(Lab_Operation operation, std::uint32_t x, std::uint32_t y,
-                           std::uint32_t z, const Lab_Result& result);
+// One step of the lab as it ran: operands (z only for fused multiply-add) and result.
+struct Lab_Trace {
+    Lab_Operation operation = Lab_Operation::Add;
+    std::uint32_t x = 0, y = 0, z = 0;
+    Lab_Result result;
+};
+
+Lab_Trace Run_Lab_Traced(Lab_Operation operation, std::uint32_t x, std::uint32_t y,
+                         std::uint32_t z = 0);
+
+// The step as the details trace shows it:
+// "add 4B800000 3F800000 -> 4B800000  flags: inexact".
+std::string Lab_Trace_Text(const Lab_Trace& trace);
 
 }  // namespace vantrel

@@ -1,11 +1,14 @@
 // Build step: the short names that vantrel-report --apply takes, one a line,
-// straight from the command table, for the generated shell completion; with
-// --kinds, the kinds of practice task that --kinds takes.
+// straight from the command table and the lab ("add=", completed up to its
+// operand), for the generated shell completion; with --kinds, the kinds of
+// practice task that --kinds takes.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "model/exercise.h"
 #include "ops/command_table.h"
+#include "ops/lab_operation.h"
 
 namespace {
 
@@ -22,6 +25,12 @@ int main(int argc, char** argv) {
         }
     } else {
         for (const vantrel::Command& command : vantrel::Commands()) Print_Line(command.cli_name);
+        for (const auto operation :
+             {vantrel::Lab_Operation::Add, vantrel::Lab_Operation::Subtract,
+              vantrel::Lab_Operation::Multiply, vantrel::Lab_Operation::Divide,
+              vantrel::Lab_Operation::Fused_Multiply_Add}) {
+            Print_Line(std::string(vantrel::Lab_Operation_Name(operation)) + "=");
+        }
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/text_scan.h"
+#include "core/typed_value.h"
 #include "core/windows1252.h"
 #include "tools/help_text.h"
 #include "tools/word_parser.h"
@@ -48,16 +49,58 @@ std::string Usage_Error(std::string_view problem) {
     return text;
 }
 
+// "add=Y", "fma=Y:Z": the lab step with its operands; false with `error` set
+// when an operand is missing, extra or no value.
+bool Parse_Lab_Step(std::string_view item, Lab_Operation operation, Apply_Step& step,
+                    std::string& error) {
+    const std::string_view name = Lab_Operation_Name(operation);
+    const bool fused = Lab_Operand_Count(operation) == 2;
+    const std::string_view form = fused ? "=Y:Z" : "=Y";
+    const std::size_t equals = item.find('=');
+    std::string_view operands =
+        equals == std::string_view::npos ? std::string_view() : item.substr(equals + 1);
+    const std::size_t colon = operands.find(':');
+    if (equals == std::string_view::npos || operands.empty() ||
+        fused != (colon != std::string_view::npos)) {
+        error = Usage_Error("--apply: " + Quote_Token(item) + ": " + std::string(name) +
+                            " takes its operand" + (fused ? "s" : "") + " as " + std::string(name) +
+                            std::string(form));
+        return false;
+    }
+    step.operation = operation;
+    const std::string_view texts[2] = {operands.substr(0, colon),
+                                       fused ? operands.substr(colon + 1) : std::string_view()};
+    std::uint32_t* words[2] = {&step.y, &step.z};
+    for (int i = 0; i < Lab_Operand_Count(operation); ++i) {
+        const Typed_Value value = Parse_Typed_Value(texts[i], kOperand_Rules);
+        if (!value.ok) {
+            error = Usage_Error("--apply: " + Quote_Token(item) + ": operand " +
+                                Quote_Token(texts[i]) + " is not a value (" + value.error + ")");
+            return false;
+        }
+        *words[i] = value.word;
+    }
+    return true;
+}
+
 // Splits CMDS at commas and looks every name up; false with `error` set on
-// the first empty or unknown name.
-bool Add_Commands(std::string_view list, std::vector<const Command*>& commands,
-                  std::string& error) {
+// the first empty or unknown name or bad operand.
+bool Add_Commands(std::string_view list, std::vector<Apply_Step>& commands, std::string& error) {
     while (true) {
         const std::size_t comma = list.find(',');
-        const std::string_view name = list.substr(0, comma);
+        const std::string_view item = list.substr(0, comma);
+        const std::string_view name = item.substr(0, item.find('='));
         if (name.empty()) {
             error = Usage_Error("--apply: empty command name in the list");
             return false;
+        }
+        if (const auto operation = Find_Lab_Operation(name)) {
+            Apply_Step step;
+            if (!Parse_Lab_Step(item, *operation, step, error)) return false;
+            commands.push_back(step);
+            if (comma == std::string_view::npos) return true;
+            list.remove_prefix(comma + 1);
+            continue;
         }
         const Command* command = Find_Command(name);
         if (command == nullptr) {
@@ -66,7 +109,12 @@ bool Add_Commands(std::string_view list, std::vector<const Command*>& commands,
             error += "Try 'vantrel-report --help'.\n";
             return false;
         }
-        commands.push_back(command);
+        if (name.size() != item.size()) {
+            error = Usage_Error("--apply: " + Quote_Token(item) + ": " + std::string(name) +
+                                " takes no operand (only add, sub, mul, div and fma do)");
+            return false;
+        }
+        commands.push_back({command});
         if (comma == std::string_view::npos) return true;
         list.remove_prefix(comma + 1);
     }

@@ -16,8 +16,18 @@
 
 #include "model/exercise.h"
 #include "ops/command_table.h"
+#include "ops/lab_operation.h"
 
 namespace vantrel::tool {
+
+// One command of --apply: a command of the table, or a step of the lab with
+// its operands ("add=0.2", "fma=2:0x3F800000"), each read as a typed value
+// whose plain integers are singles.
+struct Apply_Step {
+    const Command* command = nullptr;  // null for a lab step
+    Lab_Operation operation = Lab_Operation::Add;
+    std::uint32_t y = 0, z = 0;
+};
 
 struct Word_Argument {
     std::string_view text;
@@ -29,7 +39,7 @@ struct Cli_Options {
     bool version = false;
     bool raw = false;
     std::optional<char> separator;  // a Windows-1252 byte
-    std::vector<const Command*> commands;
+    std::vector<Apply_Step> commands;
     bool value = false;                // WORDs are typed values: "0.1", "-1", "0x1p-3", "'AB'"
     bool details = false;              // the details lines after each UTF-8 report
     bool steps = false;                // the steps lines after each UTF-8 report

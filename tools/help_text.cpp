@@ -37,6 +37,8 @@ Options:
   --apply CMDS     Run the comma-separated commands CMDS, in order, on each
                    word before its report is written, as the program's
                    buttons do. --apply may be repeated; its lists are joined.
+                   The two-operand lab's commands take operands: add=Y,
+                   sub=Y, mul=Y, div=Y, fma=Y:Z (see below).
   --value          Each WORD (or line) is a typed value instead of a hex word:
                    a decimal real (0.1, -2.5e-3, inf, nan: the nearest
                    single, ties to even), an integer (-2147483648 to
@@ -59,7 +61,9 @@ Options:
                    shortest, next_up, next_down, ulp, half_high, half_low,
                    bfloat16, bytes_in_memory; with --value also typed and
                    rounding_error (stored minus typed, exactly); with --apply
-                   also commands (name, failed, word, flags); with --steps
+                   also commands (name, failed, word, flags; a lab command
+                   also operands, exact_num and exact_den, direction,
+                   error_ulps, cancelled_bits); with --steps
                    also steps (its lines). Not with --raw.
   --worksheet SEED
                    Write a numbered practice worksheet instead of reports: its
@@ -82,7 +86,22 @@ Commands (short name, what it does, the program's handler name). Either name
 may be used; the digits d0 to d9 share one handler and go by short name only.
 )";
 
-constexpr std::string_view kEpilogue = R"(
+constexpr std::string_view kEpilogue =
+    R"(  Two-operand lab (x is the word; one rounding to nearest, ties to even):
+    add=Y      x + Y
+    sub=Y      x - Y
+    mul=Y      x * Y
+    div=Y      x / Y
+    fma=Y:Z    x * Y + Z, fused: the exact product and sum, one rounding
+
+Y and Z are typed values as --value reads them, with one difference: a plain
+integer is its value as a single (2 is 2.0), while a 0x or 0b word is its bit
+pattern. They are locale-free ('.' is the point); an operand holding ',' or
+':' must be written in another form, such as a 0x word. A bad operand is a
+usage error. A lab command never fails: IEEE 754's default results are its
+results (1 / 0 is +inf with divide_by_zero, 0 / 0 the quiet NaN 7FC00000 with
+invalid; a NaN operand gives the first NaN operand, made quiet).
+
 A float operation that cannot be done in single precision fails as in the
 program: the word stays as it was, and standard error gets one line naming the
 input (its line number, or its argument position counting from 1 after the
@@ -109,6 +128,13 @@ Teaching example: does 0.1 x 10 give 1? Does 0.1 + 1 - 1 give 0.1?
   vantrel-report --apply f0.1,fadd1,fsub1 0  +0.100000023841858: adding 1.0
                                              drops the low bits of 0.1 for good
   vantrel-report --apply fe,fln 0            +0.999999940395355, not 1
+
+Lab examples:
+  vantrel-report --value --apply add=0.6 0.3   +0.900000035762787: 0.3 and 0.6
+                                             were rounded, their sum is exact
+  vantrel-report --apply f0.1,add=0.2 0      the single nearest 0.3
+  vantrel-report --apply add=1 4B800000      +16777216: 2^24 + 1 ties to even
+  vantrel-report --json --apply f1,div=3 0   exact_num 1, exact_den 3
 
 Other examples:
   vantrel-report 41200000                    the report of 10.0

@@ -17,6 +17,48 @@ Json Hex_Or_Null(const std::optional<std::uint32_t>& word) {
     return word ? Json(Hex_String(*word, 8)) : Json(nullptr);
 }
 
+Json Flags_Json(unsigned flags) {
+    Json names = Json::array();
+    for (const std::string_view name : Flag_Names(flags)) names.push_back(name);
+    return names;
+}
+
+Json Command_Json(const Command_Trace& trace) {
+    return Json{{"name", trace.command->cli_name},
+                {"failed", trace.failed},
+                {"word", Hex_String(trace.after, 8)},
+                {"flags", Flags_Json(trace.flags)}};
+}
+
+Json Lab_Json(const Lab_Trace& trace) {
+    const Lab_Result& result = trace.result;
+    Json operands = Json::array({Hex_String(trace.y, 8)});
+    if (Lab_Operand_Count(trace.operation) == 2) operands.push_back(Hex_String(trace.z, 8));
+    Json object{{"name", Lab_Operation_Name(trace.operation)},
+                {"failed", false},
+                {"word", Hex_String(result.word, 8)},
+                {"flags", Flags_Json(result.flags)},
+                {"operands", std::move(operands)}};
+    if (result.exact) {
+        object["exact_num"] =
+            (result.exact->negative ? "-" : "") + result.exact->numerator.Decimal();
+        object["exact_den"] = result.exact->denominator.Decimal();
+    } else {
+        object["exact_num"] = nullptr;
+        object["exact_den"] = nullptr;
+    }
+    if (result.direction) {
+        object["direction"] = *result.direction == Rounding_Direction::Up     ? "up"
+                              : *result.direction == Rounding_Direction::Down ? "down"
+                                                                              : "exact";
+    } else {
+        object["direction"] = nullptr;
+    }
+    object["error_ulps"] = result.error_ulps ? Json(*result.error_ulps) : Json(nullptr);
+    object["cancelled_bits"] = result.cancelled_bits ? Json(*result.cancelled_bits) : Json(nullptr);
+    return object;
+}
+
 }  // namespace
 
 void Append_Json_Line(std::string& out, const Json_Word& word) {
@@ -54,13 +96,8 @@ void Append_Json_Line(std::string& out, const Json_Word& word) {
     }
     if (word.commands != nullptr) {
         Json commands = Json::array();
-        for (const Command_Trace& trace : *word.commands) {
-            Json flags = Json::array();
-            for (const std::string_view name : Flag_Names(trace.flags)) flags.push_back(name);
-            commands.push_back(Json{{"name", trace.command->cli_name},
-                                    {"failed", trace.failed},
-                                    {"word", Hex_String(trace.after, 8)},
-                                    {"flags", std::move(flags)}});
+        for (const Step_Trace& step : *word.commands) {
+            commands.push_back(step.lab ? Lab_Json(*step.lab) : Command_Json(step.command));
         }
         object["commands"] = std::move(commands);
     }

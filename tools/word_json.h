@@ -6,7 +6,13 @@
 //    "bytes_in_memory":"CD CC CC 3D"}
 //
 // With --value it adds "typed" and "rounding_error", with --apply "commands",
-// with --steps "steps" (its lines, as strings).
+// with --steps "steps" (its lines, as strings). A lab step's object in
+// "commands" also has "operands", "exact_num", "exact_den", "direction",
+// "error_ulps" and "cancelled_bits":
+//
+//   {"name":"add","failed":false,"word":"4B800000","flags":["inexact"],
+//    "operands":["3F800000"],"exact_num":"16777217","exact_den":"1",
+//    "direction":"down","error_ulps":"-0.5","cancelled_bits":0}
 #pragma once
 
 #include <optional>
@@ -17,16 +23,23 @@
 #include "core/report.h"
 #include "core/typed_value.h"
 #include "ops/float_flags.h"
+#include "ops/lab_operation.h"
 
 namespace vantrel::tool {
+
+// One --apply command as it ran: a command of the table, or a lab step.
+struct Step_Trace {
+    Command_Trace command;  // command.command is null for a lab step
+    std::optional<Lab_Trace> lab;
+};
 
 struct Json_Word {
     std::uint32_t word = 0;
     const Report* report = nullptr;
     std::optional<std::string_view> typed;  // --value: the text as typed
     const Typed_Value* typed_value = nullptr;
-    const std::vector<Command_Trace>* commands = nullptr;  // --apply
-    const std::vector<std::string>* steps = nullptr;       // --steps
+    const std::vector<Step_Trace>* commands = nullptr;  // --apply
+    const std::vector<std::string>* steps = nullptr;    // --steps
 };
 
 // The object and its "\n".

@@ -16,6 +16,31 @@ namespace vantrel::tool {
 
 namespace {
 
+// A lab step as the steps explain an operation of any source.
+model::Operation_Origin Operation_Origin_Of(const Lab_Trace& lab) {
+    model::Exact_Operator op = model::Exact_Operator::Add;
+    switch (lab.operation) {
+        case Lab_Operation::Add:
+            op = model::Exact_Operator::Add;
+            break;
+        case Lab_Operation::Subtract:
+            op = model::Exact_Operator::Subtract;
+            break;
+        case Lab_Operation::Multiply:
+            op = model::Exact_Operator::Multiply;
+            break;
+        case Lab_Operation::Divide:
+            op = model::Exact_Operator::Divide;
+            break;
+        case Lab_Operation::Fused_Multiply_Add:
+            op = model::Exact_Operator::Fused_Multiply_Add;
+            break;
+    }
+    return {{op, {lab.x, lab.y, lab.z}},
+            {false, lab.result.word, lab.result.flags, ""},
+            lab.result.word};
+}
+
 void Append_Place(std::string& text, Input_Place place) {
     text += place.kind;
     text += ' ';
@@ -33,7 +58,7 @@ void Write_Diagnostic(Output_Buffer& out, std::string_view text) {
     }
 }
 
-Word_Reporter::Word_Reporter(Output_Buffer& out, std::span<const Command* const> commands, bool raw,
+Word_Reporter::Word_Reporter(Output_Buffer& out, std::span<const Apply_Step> commands, bool raw,
                              char separator)
     : out_(out), commands_(commands), raw_(raw), separator_(separator) {}
 
@@ -82,9 +107,17 @@ void Word_Reporter::Report_Bad_Word(std::string_view token, Input_Place place,
 
 void Word_Reporter::Run_Commands(Input_Place place) {
     traces_.clear();
-    for (const Command* command : commands_) {
-        traces_.push_back(Run_Traced(*command, strip_));
-        if (!traces_.back().failed) continue;
+    for (const Apply_Step& step : commands_) {
+        if (step.command == nullptr) {
+            // IEEE 754's default results are results: a lab step never fails.
+            Lab_Trace lab = Run_Lab_Traced(step.operation, strip_.Get_Integer(), step.y, step.z);
+            strip_.Set_Integer(lab.result.word);
+            traces_.push_back({{}, std::move(lab)});
+            continue;
+        }
+        const Command* command = step.command;
+        traces_.push_back({Run_Traced(*command, strip_), std::nullopt});
+        if (!traces_.back().command.failed) continue;
         saw_failed_command_ = true;
         // A failed command leaves the word as it was: the strip still holds the word before it.
         std::string message = "vantrel-report: ";
@@ -145,8 +178,12 @@ std::vector<std::string> Word_Reporter::Steps() const {
     input.word = strip_.Get_Integer();
     if (extra_.typed_values) input.typed = model::Typed_Origin_Of(typed_, typed_value_);
     for (auto trace = traces_.rbegin(); trace != traces_.rend(); ++trace) {
-        if (!Is_Float_Command(trace->command->kind)) continue;
-        input.command = &*trace;
+        if (trace->lab) {
+            input.operation = Operation_Origin_Of(*trace->lab);
+            break;
+        }
+        if (!Is_Float_Command(trace->command.command->kind)) continue;
+        input.command = &trace->command;
         break;
     }
     return model::Word_Steps(input);
@@ -160,8 +197,13 @@ void Word_Reporter::Append_Details() {
     }
     // The last float command of --apply, as the window's details show it.
     for (auto trace = traces_.rbegin(); trace != traces_.rend(); ++trace) {
-        if (!Is_Float_Command(trace->command->kind)) continue;
-        text += Last_Command_Line(&*trace);
+        if (trace->lab) {
+            text += Last_Command_Line(Lab_Trace_Text(*trace->lab));
+            text += '\n';
+            break;
+        }
+        if (!Is_Float_Command(trace->command.command->kind)) continue;
+        text += Last_Command_Line(&trace->command);
         text += '\n';
         break;
     }

@@ -14,7 +14,9 @@
 #include "core/typed_value.h"
 #include "ops/command_table.h"
 #include "ops/float_flags.h"
+#include "tools/cli_options.h"
 #include "tools/output_buffer.h"
+#include "tools/word_json.h"
 
 namespace vantrel::tool {
 
@@ -34,7 +36,7 @@ struct Extra_Output {
 
 class Word_Reporter {
   public:
-    Word_Reporter(Output_Buffer& out, std::span<const Command* const> commands, bool raw,
+    Word_Reporter(Output_Buffer& out, std::span<const Apply_Step> commands, bool raw,
                   char separator);
 
     void Report_Token(std::string_view token, Input_Place place);
@@ -54,15 +56,15 @@ class Word_Reporter {
     std::vector<std::string> Steps() const;
 
     Output_Buffer& out_;
-    std::span<const Command* const> commands_;
+    std::span<const Apply_Step> commands_;
     bool raw_;
     char separator_;
     Array_Caption_Store cells_;
     Bit_Strip strip_{cells_};
     Report report_;
     Extra_Output extra_;
-    std::vector<Command_Trace> traces_;  // of the current word
-    std::string_view typed_;             // the current token, trimmed
+    std::vector<Step_Trace> traces_;  // of the current word
+    std::string_view typed_;          // the current token, trimmed
     Typed_Value typed_value_;
     bool saw_bad_word_ = false;
     bool saw_failed_command_ = false;

@@ -137,12 +137,12 @@ TEST(Lab_Operation, CancelledBitsCountFromTheLargerOperand) {
 }
 
 TEST(Lab_Operation, TraceNamesTheOperandsAndFlags) {
-    EXPECT_EQ(Lab_Trace_Text(Op::Add, 0x4B800000, 0x3F800000, 0,
-                             Run_Lab(Op::Add, 0x4B800000, 0x3F800000)),
+    EXPECT_EQ(Lab_Trace_Text(Run_Lab_Traced(Op::Add, 0x4B800000, 0x3F800000)),
               "add 4B800000 3F800000 -> 4B800000  flags: inexact");
-    EXPECT_EQ(Lab_Trace_Text(Op::Fused_Multiply_Add, 0, 0, 0x80000000,
-                             Run_Lab(Op::Fused_Multiply_Add, 0, 0, 0x80000000)),
+    EXPECT_EQ(Lab_Trace_Text(Run_Lab_Traced(Op::Fused_Multiply_Add, 0, 0, 0x80000000)),
               "fma 00000000 00000000 80000000 -> 00000000  flags: none");
+    EXPECT_EQ(Lab_Trace_Text(Run_Lab_Traced(Op::Divide, 0, 0, 0x12345678)),
+              "div 00000000 00000000 -> 7FC00000  flags: invalid");
     for (const Op operation :
          {Op::Add, Op::Subtract, Op::Multiply, Op::Divide, Op::Fused_Multiply_Add}) {
         EXPECT_EQ(Find_Lab_Operation(Lab_Operation_Name(operation)), operation);
