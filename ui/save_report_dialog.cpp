@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "ui/report_file.h"
+
 namespace vantrel::ui {
 
 namespace {
@@ -23,6 +25,9 @@ Save_Report_Dialog::Save_Report_Dialog(QWidget* parent) : QFileDialog(parent) {
     setFileMode(QFileDialog::AnyFile);
     setNameFilters({QStringLiteral("Text Files (*.txt)"), kAll_Files});
     setDefaultSuffix(QStringLiteral("txt"));
+    // Qt's own question names the chosen name even when it is a link to
+    // another file: accept() asks instead, naming the file really written.
+    setOption(QFileDialog::DontConfirmOverwrite);
     setSizeGripEnabled(true);
     // Qt's dialog would reopen where the last run left it: start afresh.
     setDirectory(QDir::currentPath());
@@ -65,6 +70,18 @@ QString Save_Report_Dialog::Choose_File() {
     return last_chosen_;
 }
 
+bool Save_Report_Dialog::May_Replace(const QString& path) {
+    const Save_Target target = Save_Target_Of(path);
+    // A name that will be refused gets no question: the save's error box tells.
+    if (target.kind != Save_Target::Kind::Replace) return true;
+    const QString shown = target.file == path
+                              ? QFileInfo(path).fileName()
+                              : QDir::toNativeSeparators(QDir::cleanPath(target.file));
+    return QMessageBox::warning(
+               this, windowTitle(), tr("%1 already exists.\nDo you want to replace it?").arg(shown),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 void Save_Report_Dialog::accept() {
     const QStringList files = selectedFiles();
     if (!files.isEmpty()) {
@@ -76,6 +93,7 @@ void Save_Report_Dialog::accept() {
                                                     "Check the path and try again."));
             return;
         }
+        if (!chosen.isDir() && !May_Replace(files.first())) return;
     }
     QFileDialog::accept();
 }

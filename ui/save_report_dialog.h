@@ -1,7 +1,7 @@
 // The save-file dialog of File, Save As: one object for the run that offers
 // the file chosen last, adds ".txt" to a name without extension, asks before
-// replacing a file and refuses a folder that does not exist. Qt's own dialog,
-// so it looks and behaves the same on every desktop.
+// replacing a file (naming the file really written) and refuses a folder that does not exist. Qt's
+// own dialog, so it looks and behaves the same on every desktop.
 #pragma once
 
 #include <QFileDialog>
@@ -25,6 +25,9 @@ class Save_Report_Dialog : public QFileDialog {
     void Keep_Typed_Name_Across_Filters();
     // Under "All Files (*.*)" the list shows every file, dotless ones too.
     void List_Every_File_For_All_Files();
+    // Asks before replacing a file, naming the file that will really be
+    // written (what a followed link names): whether to go on.
+    bool May_Replace(const QString& path);
 
     QString last_chosen_;
     QString typed_name_;

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
+#include <future>
 
 namespace vantrel::ui {
 namespace {
@@ -210,24 +212,33 @@ TEST_F(Report_File, FileOfAnotherOwnerKeepsItsOwnerAndMode) {
     EXPECT_EQ(Read_File(target), kNew_Report);
 }
 
-TEST_F(Report_File, PipeNamedLikeAReportStaysAPipeAndGetsTheBytes) {
+// A pipe would block the window until someone reads it, and is no file to
+// keep a report in: refused at once, whether or not a reader waits.
+TEST_F(Report_File, PipeIsRefusedWithoutBlocking) {
     const QString target = Path("results.txt");
     const QByteArray name = QFile::encodeName(target);
     ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
-    const int reader = open(name.constData(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-
-    const Save_Outcome outcome = Write_Report_File(target, kNew_Report);
-    QByteArray received(kNew_Report.size() + 16, '\0');
-    const ssize_t got = read(reader, received.data(), received.size());
-    close(reader);
-
-    EXPECT_EQ(outcome, Save_Outcome::Saved);
-    ASSERT_EQ(got, kNew_Report.size());
-    received.truncate(got);
-    EXPECT_EQ(received, kNew_Report);
+    for (const bool with_reader : {false, true}) {
+        SCOPED_TRACE(with_reader ? "a reader waits" : "no reader");
+        const int reader = with_reader ? open(name.constData(), O_RDONLY | O_NONBLOCK) : -1;
+        auto save =
+            std::async(std::launch::async, [&] { return Write_Report_File(target, kNew_Report); });
+        if (save.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            ADD_FAILURE() << "the save blocks on the pipe";
+            // Let it go: a reader and a writer meet, and the call returns.
+            const int unblock = open(name.constData(), O_RDONLY | O_NONBLOCK);
+            save.wait();
+            close(unblock);
+        }
+        EXPECT_EQ(save.get(), Save_Outcome::Cannot_Create);
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_LE(read(reader, &byte, 1), 0) << "bytes reached the pipe";
+            close(reader);
+        }
+    }
     struct stat after {};
-    ASSERT_EQ(stat(name.constData(), &after), 0);
+    ASSERT_EQ(lstat(name.constData(), &after), 0);
     EXPECT_TRUE(S_ISFIFO(after.st_mode));
 }
 

@@ -3,16 +3,21 @@
 // default extension is added under either filter, and "All Files (*.*)"
 // lists every file, dotless ones too.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "modal_box.h"
 #include "ui/save_report_dialog.h"
 
 namespace vantrel::ui {
@@ -70,6 +75,23 @@ class Save_Dialog : public testing::Test {
         return dialog_.Choose_File();
     }
 
+    // Runs the dialog with `name` put in the name field at once (no typing,
+    // so no completion of an existing name) and Enter pressed: the chosen file.
+    static QString Choose_Named(Save_Report_Dialog& dialog, const QString& name) {
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (field == nullptr) {
+                ADD_FAILURE() << "no name field";
+                dialog.reject();
+                return;
+            }
+            field->setText(name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QTimer::singleShot(30000, &dialog, [&] { dialog.reject(); });
+        return dialog.Choose_File();
+    }
+
     QTemporaryDir folder_;
     Save_Report_Dialog dialog_;
 };
@@ -105,6 +127,48 @@ TEST_F(Save_Dialog, AllFilesListsEveryFileAndKeepsItsLabel) {
     EXPECT_EQ(under_all, QStringList({"README", "data.csv", "notes.txt"}));
     EXPECT_EQ(under_text, QStringList{"notes.txt"});
     EXPECT_EQ(Filters()->itemText(1), "All Files (*.*)");
+}
+
+// The question before replacing names the file that will really be written:
+// for a link the user made, the file it names.
+TEST_F(Save_Dialog, ReplaceQuestionNamesTheFileReallyWritten) {
+    ASSERT_EQ(symlink("notes.txt", QFile::encodeName(folder_.filePath("current.txt")).constData()),
+              0);
+    const struct {
+        const char* typed;
+        QString asked;
+    } cases[] = {
+        {"current.txt", QDir::toNativeSeparators(folder_.filePath("notes.txt")) +
+                            " already exists.\nDo you want to replace it?"},
+        {"notes.txt", "notes.txt already exists.\nDo you want to replace it?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Save_Report_Dialog dialog;
+        dialog.setDirectory(folder_.path());
+        QString asked;
+        bool stayed_open = false;
+        When_Modal_Opens<QMessageBox>([&](QMessageBox* box) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, &dialog, [&] {
+                stayed_open = dialog.isVisible();
+                dialog.reject();
+            });
+        });
+        EXPECT_EQ(Choose_Named(dialog, c.typed), QString());
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_TRUE(stayed_open) << "No returns to the dialog";
+    }
+}
+
+// Another user's link will be refused by the save, whose error box tells:
+// no question that names a file which will not be written.
+TEST_F(Save_Dialog, NoQuestionForALinkTheSaveRefuses) {
+    const QByteArray link = QFile::encodeName(folder_.filePath("planted.txt"));
+    ASSERT_EQ(symlink("notes.txt", link.constData()), 0);
+    if (lchown(link.constData(), 65533, 65533) != 0) GTEST_SKIP() << "needs root";
+    EXPECT_EQ(Choose_Named(dialog_, "planted.txt"), folder_.filePath("planted.txt"));
 }
 
 }  // namespace
