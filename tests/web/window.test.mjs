@@ -37,6 +37,25 @@ test("start-up: zero word on gray cells, report focused, cells named, nothing fe
   assert.deepEqual(page.problems, []);
 });
 
+// The policy names the page's own scripts by hash: they run (the page gets
+// ready), and a script put in later is refused and reported.
+test("only the page's own scripts run: an injected inline script is refused and reported", async () => {
+  const page = await Open();
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', meta => meta.content);
+  const scripts = /script-src ([^;]*)/.exec(policy)[1];
+  assert.doesNotMatch(scripts, /unsafe-inline/);
+  assert.match(scripts, /^('sha256-[A-Za-z0-9+/]{43}=' )+'wasm-unsafe-eval'$/);
+  const outcome = await page.evaluate(() => new Promise(resolve => {
+    document.addEventListener("securitypolicyviolation",
+      event => resolve({ directive: event.effectiveDirective, ran: window.injected === 1 }), { once: true });
+    const script = document.createElement("script");
+    script.textContent = "window.injected = 1;";
+    document.body.append(script);
+  }));
+  assert.deepEqual(outcome, { directive: "script-src-elem", ran: false });
+  assert.deepEqual(page.problems, []);
+});
+
 test("the page works opened from disk", async () => {
   const page = await session.open(pathToFileURL(kPage).href);
   await page.keyboard.press("Shift+Alt+KeyP");
