@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the core and ops benchmark figures with their ratios, then times
 # vantrel-report --raw over 1,000,000 words read from a file (output to
-# /dev/null) and compares it with the report-build benchmark on the same words.
+# /dev/null) and compares it with the report-build benchmark on the same words,
+# and --json with --raw.
 #
 #   bench/run_benchmarks.sh [BUILD_DIR]     (default: build-bench beside bench/)
 #
@@ -35,20 +36,25 @@ fi
 echo
 echo "== vantrel-report over $words words from a file"
 "$build/bench/vantrel-spread-words" "$words" > "$work/words.txt"
-for mode in --raw ""; do
+for mode in --raw "" --json; do
     hyperfine --style basic --warmup 2 --runs 5 --export-csv "$work/cli$mode.csv" \
         "$build/tools/vantrel-report $mode < $work/words.txt > /dev/null"
 done
 cli_raw_s=$(awk -F, 'NR == 2 { print $4 }' "$work/cli--raw.csv")
 cli_utf8_s=$(awk -F, 'NR == 2 { print $4 }' "$work/cli.csv")
+cli_json_s=$(awk -F, 'NR == 2 { print $4 }' "$work/cli--json.csv")
 
 echo "(medians of the hyperfine runs)"
-awk -v raw="$cli_raw_s" -v utf8="$cli_utf8_s" -v report="$report_ns" -v n="$words" 'BEGIN {
+awk -v raw="$cli_raw_s" -v utf8="$cli_utf8_s" -v json="$cli_json_s" -v report="$report_ns" -v n="$words" 'BEGIN {
     raw_ns = raw * 1e9 / n
     utf8_ns = utf8 * 1e9 / n
+    json_ns = json * 1e9 / n
     printf "vantrel-report --raw        %8.1f ns per word\n", raw_ns
     printf "vantrel-report (UTF-8)      %8.1f ns per word\n", utf8_ns
+    printf "vantrel-report --json       %8.1f ns per word\n", json_ns
     printf "report build (benchmark)    %8.1f ns per word\n", report
     ratio = raw_ns / report
     printf "--raw / report build        %8.2fx (goal <= 2x): %s\n", ratio, ratio <= 2 ? "met" : "MISSED"
+    ratio = json_ns / raw_ns
+    printf "--json / --raw              %8.2fx (goal <= 5x): %s\n", ratio, ratio <= 5 ? "met" : "MISSED"
 }'
