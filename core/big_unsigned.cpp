@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 namespace vantrel {
 
@@ -116,19 +117,116 @@ std::uint32_t Big_Unsigned::Divide_Small(std::uint32_t divisor) {
     return static_cast<std::uint32_t>(remainder);
 }
 
+Big_Unsigned Big_Unsigned::Divide(const Big_Unsigned& divisor) {
+    assert(!divisor.Is_Zero());
+    if (*this < divisor) {
+        Big_Unsigned remainder;
+        remainder.limbs_.swap(limbs_);
+        return remainder;
+    }
+    if (divisor.limbs_.size() == 1) return Big_Unsigned(Divide_Small(divisor.limbs_[0]));
+    // Knuth's algorithm D: with the divisor's top bit set, each estimated
+    // quotient limb from the top two limbs is at most two too large.
+    const int shift = std::countl_zero(divisor.limbs_.back());
+    auto shifted = [shift](const std::vector<std::uint32_t>& limbs, std::size_t size) {
+        std::vector<std::uint32_t> out(size, 0);
+        for (std::size_t i = 0; i < limbs.size(); ++i) {
+            const std::uint64_t wide = static_cast<std::uint64_t>(limbs[i]) << shift;
+            out[i] |= static_cast<std::uint32_t>(wide);
+            if (i + 1 < size) out[i + 1] |= static_cast<std::uint32_t>(wide >> 32);
+        }
+        return out;
+    };
+    const std::size_t n = divisor.limbs_.size();
+    const std::size_t m = limbs_.size() - n;
+    const std::vector<std::uint32_t> v = shifted(divisor.limbs_, n);
+    std::vector<std::uint32_t> u = shifted(limbs_, limbs_.size() + 1);
+    std::vector<std::uint32_t> quotient(m + 1, 0);
+    const std::uint64_t top = v[n - 1], next = v[n - 2];
+    for (std::size_t j = m + 1; j-- > 0;) {
+        const std::uint64_t numerator = (static_cast<std::uint64_t>(u[j + n]) << 32) | u[j + n - 1];
+        std::uint64_t estimate = numerator / top;
+        std::uint64_t rest = numerator % top;
+        while ((estimate >> 32) != 0 || estimate * next > ((rest << 32) | u[j + n - 2])) {
+            --estimate;
+            rest += top;
+            if ((rest >> 32) != 0) break;
+        }
+        // u[j..j+n] -= estimate * v
+        std::uint64_t carry = 0;
+        std::int64_t borrow = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t product = estimate * v[i] + carry;
+            carry = product >> 32;
+            const std::int64_t difference = static_cast<std::int64_t>(u[i + j]) - borrow -
+                                            static_cast<std::int64_t>(product & 0xFFFFFFFFu);
+            u[i + j] = static_cast<std::uint32_t>(difference);
+            borrow = difference < 0 ? 1 : 0;
+        }
+        const std::int64_t difference =
+            static_cast<std::int64_t>(u[j + n]) - borrow - static_cast<std::int64_t>(carry);
+        u[j + n] = static_cast<std::uint32_t>(difference);
+        if (difference < 0) {  // one too large after all: add the divisor back
+            --estimate;
+            std::uint64_t sum_carry = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint64_t sum = static_cast<std::uint64_t>(u[i + j]) + v[i] + sum_carry;
+                u[i + j] = static_cast<std::uint32_t>(sum);
+                sum_carry = sum >> 32;
+            }
+            u[j + n] = static_cast<std::uint32_t>(u[j + n] + sum_carry);
+        }
+        quotient[j] = static_cast<std::uint32_t>(estimate);
+    }
+    Big_Unsigned remainder;
+    remainder.limbs_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t pair = (static_cast<std::uint64_t>(u[i + 1]) << 32) | u[i];
+        remainder.limbs_[i] = static_cast<std::uint32_t>(pair >> shift);
+    }
+    remainder.Trim();
+    limbs_ = std::move(quotient);
+    Trim();
+    return remainder;
+}
+
+namespace {
+
+// Appends value's digits, with zeros in front to make at least `width` of them.
+void Append_Decimal(Big_Unsigned value, std::size_t width, std::string& out) {
+    constexpr int kSplit_Bits = 2048;  // below this, dividing by 10^9 a chunk at a time is cheaper
+    const int bits = value.Bit_Length();
+    if (bits <= kSplit_Bits) {
+        std::string reversed;
+        while (!value.Is_Zero()) {
+            std::uint32_t chunk = value.Divide_Small(1000000000u);
+            for (int i = 0; i < 9; ++i) {
+                reversed += static_cast<char>('0' + chunk % 10);
+                chunk /= 10;
+            }
+        }
+        while (!reversed.empty() && reversed.back() == '0') reversed.pop_back();
+        if (reversed.size() < width) out.append(width - reversed.size(), '0');
+        out.append(reversed.rbegin(), reversed.rend());
+        return;
+    }
+    // The low half of the digits (about bits * log10(2) / 2 of them) and the rest.
+    const int low_digits = static_cast<int>(static_cast<std::int64_t>(bits) * 30103 / 200000);
+    Big_Unsigned divisor(1);
+    divisor.Multiply_Power_Of_Ten(low_digits);
+    Big_Unsigned low = value.Divide(divisor);
+    const auto low_width = static_cast<std::size_t>(low_digits);
+    Append_Decimal(std::move(value), width > low_width ? width - low_width : 0, out);
+    Append_Decimal(std::move(low), low_width, out);
+}
+
+}  // namespace
+
 std::string Big_Unsigned::Decimal() const {
     if (limbs_.empty()) return "0";
-    Big_Unsigned rest = *this;
-    std::string reversed;
-    while (!rest.Is_Zero()) {
-        std::uint32_t chunk = rest.Divide_Small(1000000000u);
-        for (int i = 0; i < 9; ++i) {
-            reversed += static_cast<char>('0' + chunk % 10);
-            chunk /= 10;
-        }
-    }
-    while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
-    return {reversed.rbegin(), reversed.rend()};
+    std::string digits;
+    Append_Decimal(*this, 0, digits);
+    return digits;
 }
 
 std::strong_ordering operator<=>(const Big_Unsigned& a, const Big_Unsigned& b) {

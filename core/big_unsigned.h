@@ -4,6 +4,7 @@
 //
 //   Big_Unsigned(5).Multiply_Power_Of_Five(3).Decimal()  -> "625"
 //   Big_Unsigned(1).Shift_Left(100).Bit_Length()         -> 101
+//   Big_Unsigned(1000).Divide(Big_Unsigned(7))           -> remainder 6, value 142
 #pragma once
 
 #include <compare>
@@ -33,8 +34,12 @@ class Big_Unsigned {
     Big_Unsigned& Subtract(const Big_Unsigned& other);
     // Divides in place and returns the remainder; divisor > 0.
     std::uint32_t Divide_Small(std::uint32_t divisor);
+    // Divides in place by a number of any size and returns the remainder; divisor > 0.
+    // Long division a limb at a time: work grows with the product of the two lengths.
+    Big_Unsigned Divide(const Big_Unsigned& divisor);
 
-    // Plain decimal digits, "0" for zero.
+    // Plain decimal digits, "0" for zero. A long number is split by a few big
+    // divisions by powers of ten, never one division per digit.
     std::string Decimal() const;
 
     friend std::strong_ordering operator<=>(const Big_Unsigned& a, const Big_Unsigned& b);

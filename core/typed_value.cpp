@@ -13,9 +13,9 @@ namespace {
 
 // A value whose magnitude is below 10^-kDecimal_Limit, or 2^-kBinary_Limit
 // for a hex float, is refused: the exact rounding error of such a text would
-// run to that many digits.
+// run to more digits than that (2^-k has k decimals).
 constexpr long kDecimal_Limit = 10000;
-constexpr long kBinary_Limit = 33220;  // 2^-33220 is about 1e-10000
+constexpr long kBinary_Limit = 16384;
 constexpr std::string_view kNo_Break_Space = "\xC2\xA0";
 
 Typed_Value Failure(Typed_Form form, std::string_view reason) {
@@ -211,7 +211,7 @@ Typed_Value Parse_Hex_Float(bool negative, std::string_view text) {
         return value;
     }
     if (leading < -kBinary_Limit) {
-        return Failure(kForm, "the exponent is out of range (the value is below 2^-33220)");
+        return Failure(kForm, "the exponent is out of range (the value is below 2^-16384)");
     }
     const int shift = static_cast<int>(exponent);
     Scaled_Decimal typed = Dyadic_Decimal(negative, significand, shift);
@@ -395,25 +395,24 @@ Typed_Value Parse_Typed_Value(std::string_view text, const Typed_Rules& rules) {
 
 namespace {
 
-// The value rounded to `places` decimals, ties to even.
+// The value rounded to `places` decimals, ties to even: one big division.
 Scaled_Decimal Round_To_Places(Scaled_Decimal value, int places) {
     if (value.fraction_digits <= places) return value;
-    std::uint32_t last = 0;
-    bool sticky = false;
-    while (value.fraction_digits > places) {
-        sticky = sticky || last != 0;
-        last = value.digits.Divide_Small(10);
-        --value.fraction_digits;
-    }
-    Big_Unsigned parity = value.digits;
-    const bool odd = parity.Divide_Small(2) != 0;
-    if (last > 5 || (last == 5 && (sticky || odd))) value.digits.Add_Small(1);
+    Big_Unsigned divisor(1);
+    divisor.Multiply_Power_Of_Ten(value.fraction_digits - places);
+    Big_Unsigned twice_remainder = value.digits.Divide(divisor).Shift_Left(1);
+    value.fraction_digits = places;
+    const std::strong_ordering half = twice_remainder <=> divisor;
+    const bool odd = (value.digits.Low_Bits() & 1) != 0;
+    if (half > 0 || (half == 0 && odd)) value.digits.Add_Small(1);
     if (value.digits.Is_Zero()) value.negative = false;
     return value;
 }
 
-std::size_t Digit_Count(const Big_Unsigned& value) {
-    return value.Decimal().size();
+// The number of decimal digits of a nonzero value, or one less, from its
+// bit length alone: floor((bits - 1) * log10(2)) + 1.
+int Estimated_Digits(const Big_Unsigned& value) {
+    return static_cast<int>(static_cast<std::int64_t>(value.Bit_Length() - 1) * 30103 / 100000) + 1;
 }
 
 // |a| / |b| to three significant digits, "1.49e-8"; b is not zero.
@@ -425,17 +424,17 @@ std::string Relative_Text(Scaled_Decimal a, Scaled_Decimal b) {
     } else {
         b.digits.Multiply_Power_Of_Ten(a.fraction_digits - b.fraction_digits);
     }
-    // q = floor(a * 10^s / b) has four or five digits.
-    const int s =
-        4 - (static_cast<int>(Digit_Count(a.digits)) - static_cast<int>(Digit_Count(b.digits)));
+    // q = floor(a * 10^s / b) has 4 to 10 digits, whatever the estimates' errors.
+    const int s = 7 - (Estimated_Digits(a.digits) - Estimated_Digits(b.digits));
     if (s >= 0) {
         a.digits.Multiply_Power_Of_Ten(s);
     } else {
         b.digits.Multiply_Power_Of_Ten(-s);
     }
-    std::uint64_t q = Divide_Into(a.digits, b.digits);
-    int exponent = -s;                  // ratio = q * 10^exponent
-    bool sticky = !a.digits.Is_Zero();  // the remainder of the division
+    const Big_Unsigned remainder = a.digits.Divide(b.digits);
+    std::uint64_t q = a.digits.Low_Bits();
+    int exponent = -s;  // ratio = q * 10^exponent
+    bool sticky = !remainder.Is_Zero();
     while (q >= 10000) {
         sticky = sticky || q % 10 != 0;
         q /= 10;

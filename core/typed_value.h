@@ -15,9 +15,11 @@
 //
 // A decimal real that rounds beyond the largest single is an error, one too
 // small for a denormal gives a zero of its sign; one whose magnitude is below
-// 1e-10000 is refused (its exact rounding error would run to that many
-// digits). Every error names the form the text looked like, and any
-// character it quotes is escaped (core/text_scan.h): "unexpected character '\x1B'".
+// 1e-10000 (a hex float: 2^-16384) is refused, as its exact rounding error
+// would run to more digits than that. The limit is on the value, not on how
+// it is written: "9.99e-10000" is read (as 0), "1e-10001" is refused. Every error names the form
+// the text looked like, and any character it quotes is escaped (core/text_scan.h): "unexpected
+// character '\x1B'".
 //
 // How plain integers are read is a rule of the caller (Typed_Rules):
 //

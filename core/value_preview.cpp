@@ -34,6 +34,7 @@ std::vector<std::string> Value_Preview(const Typed_Value& value) {
     if (!value.ok) return {value.error};
     std::vector<std::string> lines = {"Word: " + Hex_String(value.word, 8) + " (" +
                                       Form_Name(value.form) + ")"};
+    if (!value.note.empty()) lines.push_back(value.note);
     const std::optional<Rounding_Error> error = Rounding_Error_Of(value);
     if (!error) return lines;
     lines.push_back("Stored value: " + Exact_Single_Text(value.word));

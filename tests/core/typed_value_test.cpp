@@ -104,6 +104,8 @@ TEST(Typed_Value, ReadsEveryFormToItsWord) {
         {"0.000001e-9994", 0x00000000},
         {"100000e-10004", 0x00000000},
         {"0e99999999999", 0x00000000},
+        {"0x1p-16384", 0x00000000},
+        {"0x10000p-16400", 0x00000000},
         {"0.00000000000000000000000000000000000000000000000000000000000001e62", 0x3F800000},
     };
     for (const Typed_Case& c : cases) {
@@ -129,7 +131,8 @@ TEST(Typed_Value, RefusesWithTheFormItLookedLike) {
         {"99999999999999999999999999999999999999999", "decimal real: rounds beyond"},
         {"1e-10001", "decimal real: the exponent is out of range"},
         {"0.00001e-9996", "decimal real: the exponent is out of range"},
-        {"0x1p-33221", "hex float: the exponent is out of range"},
+        {"0x1p-16385", "hex float: the exponent is out of range"},
+        {"0x0.00000000001p-16341", "hex float: the exponent is out of range"},
         {"0x1p+128", "hex float: rounds beyond"},            // without the C suffix no infinity
         {"100f", "decimal real: unexpected character 'f'"},  // C needs a point or exponent
         {"0x1.8pf", "hex float: the exponent needs decimal digits"},
