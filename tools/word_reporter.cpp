@@ -89,7 +89,9 @@ void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
 }
 
 void Word_Reporter::Report_Too_Long_Line(std::string_view prefix, Input_Place place) {
-    Report_Bad_Word(prefix, place, "is not a word (the line is longer than 4096 bytes)");
+    Report_Bad_Word(prefix, place,
+                    extra_.typed_values ? "is not a value (the line is longer than 4096 bytes)"
+                                        : "is not a word (the line is longer than 4096 bytes)");
 }
 
 void Word_Reporter::Report_Bad_Word(std::string_view token, Input_Place place,

@@ -65,6 +65,19 @@ TEST(Vantrel_Report_Value, TypedValuesGiveTheirWordsAndBadOnesExitTwo) {
     EXPECT_NE(lines.out.find("Hexadecimal ------------ 0000000C"), std::string::npos);
 }
 
+// Text that is not UTF-8 never reaches the JSON writer: it is refused as a
+// bad value (exit 2), and the values around it are still written.
+TEST(Vantrel_Report_Json, InvalidUtf8IsRefusedBeforeTheWriter) {
+    for (const char* line : {"\\x27\\xC0\\x81\\x27", "\\x27\\xED\\xA0\\x80\\x27", "\\xC3"}) {
+        const Output run = Run_Report("--value --json", std::string("0.5\\n") + line + "\\n-0\\n");
+        EXPECT_EQ(run.status, 2) << line;
+        const std::vector<nlohmann::json> objects = Json_Lines(run.out);
+        ASSERT_GE(objects.size(), 2u) << line;
+        EXPECT_EQ(objects.front()["word"], "3F000000") << line;
+        EXPECT_EQ(objects.back()["word"], "80000000") << line;
+    }
+}
+
 TEST(Vantrel_Report_Details, FollowEachUtf8ReportButNeverRaw) {
     const Output run = Run_Report("--details --apply fmul10 3DCCCCCD");
     EXPECT_EQ(run.status, 0);

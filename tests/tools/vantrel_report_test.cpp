@@ -225,6 +225,24 @@ INSTANTIATE_TEST_SUITE_P(
                  Raw(kZero),
                  "vantrel-report: line 1: \"" + std::string(40, '0') +
                      "...\" is not a word (the line is longer than 4096 bytes)\n"},
+        Cli_Case{"TooLongLineWithValueIsNotAValue",
+                 {"--raw", "--value"},
+                 std::string(5000, '1') + "\n0\n",
+                 2,
+                 Raw(kZero),
+                 "vantrel-report: line 1: \"" + std::string(40, '1') +
+                     "...\" is not a value (the line is longer than 4096 bytes)\n"},
+        Cli_Case{"TypedValueReasonsEchoNoRawByte",
+                 {"--raw", "--value", "1\x1B[2J", "0x1\x9B", "'\xC0\x81'", "0"},
+                 "",
+                 2,
+                 Raw(kZero),
+                 "vantrel-report: argument 3: \"1\\x1B[2J\" is not a value (decimal real: "
+                 "unexpected character '\\x1B')\n"
+                 "vantrel-report: argument 4: \"0x1\\x9B\" is not a value (not valid UTF-8: no "
+                 "character begins at byte 4 (\\x9B))\n"
+                 "vantrel-report: argument 5: \"'\\xC0\\x81'\" is not a value (not valid UTF-8: no "
+                 "character begins at byte 2 (\\xC0))\n"},
         Cli_Case{"ApplyTenthTimesTen", {"--apply", "f0.1,fmul10", "0"}, "", 0, Utf8(kOne), ""},
         Cli_Case{"ApplyByHandlerNames",
                  {"--apply=SpeedButton_Float_TenthClick", "--apply",
