@@ -3,7 +3,10 @@
 # results must be byte for byte the same, and runs their tests there:
 #   1. aarch64 (Debian's cross compiler), under qemu-aarch64: core, ops and tool tests;
 #   2. Clang on x86-64: core, ops and tool tests, with the x87 cross-check;
-#   3. WebAssembly (Debian's emscripten), under Node.js: core and ops tests.
+#   3. WebAssembly (Debian's emscripten), under Node.js: core and ops tests;
+#   4. Clang's libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer:
+#      each fuzz target a fixed number of runs from a fixed seed (longer runs:
+#      scripts/fuzz.sh).
 # Then the practice worksheets of a few seeds, compared byte for byte across
 # the three builds. Only those targets are built. Called by scripts/test.sh.
 set -euo pipefail
@@ -62,5 +65,11 @@ for run in "1 25 all" "2026 60 all" "18446744073709551615 18 predict,neighbours,
     done
   done
 done
+
+cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DVANTREL_BUILD_FUZZ=ON -DVANTREL_BUILD_UI=OFF -DVANTREL_BUILD_BENCH=OFF -DVANTREL_BUILD_WEB=OFF \
+  -DVANTREL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$root/build/fuzz" -j"$jobs" --target vantrel_fuzz_targets
+run_ctest "Fuzz targets (libFuzzer, ASan, UBSan), fixed seed and runs" "$root/build/fuzz"
 
 exit "$status"
