@@ -17,36 +17,36 @@ namespace vantrel::model {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kNames = {"a", "b", "c"};
-
 bool Is_Zero_Word(std::uint32_t word) {
     return (word & 0x7FFFFFFFu) == 0;
 }
 
 std::string Operand_Name(const Exact_Operation& operation, int i) {
-    return Operand_Count(operation.op) == 1 ? "x" : std::string(kNames[i]);
+    return std::string(operation.names[static_cast<std::size_t>(i)]);
 }
 
 std::string Formula(const Exact_Operation& operation) {
+    const std::string x(operation.names[0]);
+    const std::string y(operation.names[1]);
     switch (operation.op) {
         case Exact_Operator::Add:
-            return "a + b";
+            return x + " + " + y;
         case Exact_Operator::Subtract:
-            return "a - b";
+            return x + " - " + y;
         case Exact_Operator::Multiply:
-            return "a * b";
+            return x + " * " + y;
         case Exact_Operator::Divide:
-            return "a / b";
+            return x + " / " + y;
         case Exact_Operator::Fused_Multiply_Add:
-            return "a * b + c, rounded once";
+            return x + " * " + y + " + " + std::string(operation.names[2]) + ", rounded once";
         case Exact_Operator::Square_Root:
-            return "sqrt(x)";
+            return "sqrt(" + x + ")";
         case Exact_Operator::Exp:
-            return "e^x";
+            return "e^" + x;
         case Exact_Operator::Ln:
-            return "ln x";
+            return "ln " + x;
         case Exact_Operator::Negate:
-            return "-x";
+            return "-" + x;
     }
     return "";
 }
@@ -98,7 +98,8 @@ Exact_Rational Rational_Of_Extended(const Extended& value) {
 }
 
 // The alignment of a sum: the smaller operand shifted to the larger's exponent.
-void Add_Alignment(std::uint32_t a, std::uint32_t b, Step_Lines& lines) {
+void Add_Alignment(const Exact_Operation& operation, std::uint32_t a, std::uint32_t b,
+                   Step_Lines& lines) {
     if (Is_Zero_Word(a) || Is_Zero_Word(b)) {
         lines.Add("An operand is 0: no alignment, the sum is the other one.");
         return;
@@ -110,14 +111,14 @@ void Add_Alignment(std::uint32_t a, std::uint32_t b, Step_Lines& lines) {
     const bool a_larger = lead_a >= lead_b;
     const Single_Parts& big = a_larger ? pa : pb;
     const Single_Parts& small = a_larger ? pb : pa;
-    const std::string big_name = a_larger ? "a" : "b";
-    const std::string small_name = a_larger ? "b" : "a";
+    const std::string big_name(operation.names[a_larger ? 0 : 1]);
+    const std::string small_name(operation.names[a_larger ? 1 : 0]);
     const int shift = a_larger ? lead_a - lead_b : lead_b - lead_a;
     if (shift == 0) {
         lines.Add("Align: both exponents are " + Power_Of_Two(lead_a) + ", no shift.");
     } else {
         lines.Add("Align: " + small_name + " is shifted right " + std::to_string(shift) +
-                  " places to " + big_name + "'s exponent " +
+                  (shift == 1 ? " place to " : " places to ") + big_name + "'s exponent " +
                   Power_Of_Two(std::max(lead_a, lead_b)) + ":");
         std::string small_bits = Binary_Digits(Big_Unsigned(small.significand));
         while (small_bits.size() > 1 && small_bits.back() == '0') small_bits.pop_back();
@@ -226,7 +227,7 @@ void Add_Exact_Result(const Exact_Operation& operation, const Exact_Result& resu
         case Exact_Operator::Subtract: {
             std::uint32_t b = operation.operands[1];
             if (operation.op == Exact_Operator::Subtract) b ^= 0x80000000u;
-            Add_Alignment(operation.operands[0], b, lines);
+            Add_Alignment(operation, operation.operands[0], b, lines);
             lines.Add_Wrapped(
                 "Exact " + std::string(operation.op == Exact_Operator::Add ? "sum" : "difference") +
                     " in binary: ",
@@ -235,11 +236,12 @@ void Add_Exact_Result(const Exact_Operation& operation, const Exact_Result& resu
         }
         case Exact_Operator::Multiply:
         case Exact_Operator::Fused_Multiply_Add:
-            lines.Add_Wrapped(
-                std::string(operation.op == Exact_Operator::Multiply ? "Exact product"
-                                                                     : "Exact a * b + c") +
-                    " in binary: ",
-                sign + Normalised_Binary(result.value));
+            lines.Add_Wrapped(std::string(operation.op == Exact_Operator::Multiply
+                                              ? "Exact product"
+                                              : "Exact " + Formula(operation).substr(
+                                                               0, Formula(operation).find(','))) +
+                                  " in binary: ",
+                              sign + Normalised_Binary(result.value));
             return;
         case Exact_Operator::Divide: {
             lines.Add_Wrapped("Exact quotient in binary: ",
@@ -310,10 +312,22 @@ std::string Flag_Reason(unsigned flag, const Exact_Operation& operation) {
             return "invalid: 0 / 0 or infinity / infinity has no value.";
         case Exact_Operator::Multiply:
             return "invalid: 0 * infinity has no value.";
+        case Exact_Operator::Fused_Multiply_Add:
+            return "invalid: 0 * infinity, or infinity - infinity, has no value.";
         default:
             break;
     }
     return "invalid: infinity - infinity has no value.";
+}
+
+// Why a failing operation fails, and what the user sees.
+void Add_Failure_Line(std::string_view reason, Step_Lines& lines) {
+    const std::string message(reason.substr(0, reason.find('\r')));
+    lines.Add(
+        "An invalid operation, a division by zero or an overflow makes "
+        "the operation fail: " +
+        (message.empty() ? std::string("it") : "it shows \"" + message + "\"") +
+        " and the word stays as it was.");
 }
 
 void Add_Flags_And_Failure(const Exact_Operation& operation, const Operation_Outcome& outcome,
@@ -331,13 +345,7 @@ void Add_Flags_And_Failure(const Exact_Operation& operation, const Operation_Out
         lines.Add("Stored: " + Hex_String(outcome.word, 8) + ".");
         return;
     }
-    const std::string_view reason = outcome.failure_reason;
-    const std::string message(reason.substr(0, reason.find('\r')));
-    lines.Add(
-        "An invalid operation, a division by zero or an overflow makes "
-        "the operation fail: " +
-        (message.empty() ? std::string("it") : "it shows \"" + message + "\"") +
-        " and the word stays as it was.");
+    Add_Failure_Line(outcome.failure_reason, lines);
 }
 
 void Add_Special_Operands(const Exact_Operation& operation, const Operation_Outcome& outcome,
@@ -363,6 +371,46 @@ void Add_Special_Operands(const Exact_Operation& operation, const Operation_Outc
     }
     lines.Add("No finite result to round: the result is " + Exact_Single_Text(outcome.word) +
               ", exactly.");
+}
+
+// itof: the word read as a signed integer, rounded to a single; ftoi: the
+// single truncated toward zero to a signed integer.
+void Add_Conversion_Command(const Command_Trace& trace, Step_Lines& lines) {
+    const std::uint32_t x = trace.before;
+    if (trace.command->id == Command_Id::Integer_To_Float) {
+        const auto n = static_cast<std::int32_t>(x);
+        lines.Add("x read as a signed integer: " + std::to_string(n) + ".");
+        Exact_Rational value;
+        value.negative = n < 0;
+        value.numerator =
+            Big_Unsigned(n < 0 ? 0ull - static_cast<std::uint64_t>(static_cast<std::int64_t>(n))
+                               : static_cast<std::uint64_t>(n));
+        const Rounding_Walk walk = Walk_Rounding(value);
+        if (!walk.zero) {
+            lines.Add_Wrapped("In binary: ",
+                              (value.negative ? "-" : "") + Normalised_Binary(value));
+        }
+        Add_Rounding_Lines(value, walk, lines);
+        lines.Add(trace.flags == 0 ? "Flags: none." : "Flags:");
+        if (trace.flags != 0) lines.Add_Wrapped("  ", Flag_Reason(kFlag_Inexact, {}));
+        lines.Add("Stored: " + Hex_String(trace.after, 8) + ".");
+        return;
+    }
+    Add_Operand("x", x, lines);
+    if (trace.failed) {
+        lines.Add("Flags:");
+        lines.Add_Wrapped("  ", std::string("invalid: a NaN, an infinity or a value outside ") +
+                                    "-2^31 .. 2^31 - 1 has no 32-bit integer.");
+        Add_Failure_Line(trace.command->reason, lines);
+        return;
+    }
+    const auto n = static_cast<std::int32_t>(trace.after);
+    lines.Add("Truncated toward zero: " + std::to_string(n) +
+              (trace.flags != 0 ? ", the fraction dropped." : ", nothing dropped."));
+    lines.Add(trace.flags == 0 ? "Flags: none." : "Flags:");
+    if (trace.flags != 0) lines.Add("  inexact: the dropped fraction is not 0.");
+    lines.Add("Stored: " + Hex_String(trace.after, 8) + " (" + std::to_string(n) +
+              " in two's complement).");
 }
 
 }  // namespace
@@ -449,7 +497,7 @@ std::optional<Exact_Operation> Operation_Of_Command(const Command& command, std:
         case Command_Id::Float_Square:
             return Exact_Operation{O::Multiply, {before, before}};
         case Command_Id::Float_Invert:
-            return Exact_Operation{O::Divide, {kOne, before}};
+            return Exact_Operation{O::Divide, {kOne, before}, {"n", "x", "z"}};
         case Command_Id::Float_Exp:
             return Exact_Operation{O::Exp, {before}};
         case Command_Id::Float_Ln:
@@ -457,6 +505,28 @@ std::optional<Exact_Operation> Operation_Of_Command(const Command& command, std:
         default:
             return std::nullopt;
     }
+}
+
+Exact_Operation Operation_Of_Lab(Lab_Operation operation, std::uint32_t x, std::uint32_t y,
+                                 std::uint32_t z) {
+    using O = Exact_Operator;
+    switch (operation) {
+        case Lab_Operation::Add:
+            return {O::Add, {x, y}};
+        case Lab_Operation::Subtract:
+            return {O::Subtract, {x, y}};
+        case Lab_Operation::Multiply:
+            return {O::Multiply, {x, y}};
+        case Lab_Operation::Divide:
+            return {O::Divide, {x, y}};
+        case Lab_Operation::Fused_Multiply_Add:
+            return {O::Fused_Multiply_Add, {x, y, z}};
+    }
+    return {};
+}
+
+Operation_Outcome Outcome_Of_Lab(const Lab_Result& result) {
+    return {false, result.word, result.flags, {}};
 }
 
 Operation_Outcome Outcome_Of_Trace(const Command_Trace& trace) {
@@ -470,6 +540,10 @@ void Add_Command_Steps(const Command_Trace& trace, Step_Lines& lines) {
     const std::optional<Exact_Operation> operation = Operation_Of_Command(command, trace.before);
     if (operation) {
         Add_Operation_Steps(*operation, Outcome_Of_Trace(trace), lines);
+        return;
+    }
+    if (command.kind == Command_Kind::Conversion) {
+        Add_Conversion_Command(trace, lines);
         return;
     }
     if (command.id == Command_Id::Float_Tenth) {

@@ -18,6 +18,7 @@
 #include "model/step_lines.h"
 #include "ops/command_table.h"
 #include "ops/float_flags.h"
+#include "ops/lab_operation.h"
 
 namespace vantrel::model {
 
@@ -26,7 +27,7 @@ enum class Exact_Operator {
     Subtract,
     Multiply,
     Divide,
-    Fused_Multiply_Add,  // a * b + c, one rounding
+    Fused_Multiply_Add,  // x * y + z, one rounding
     Square_Root,
     Exp,
     Ln,
@@ -39,6 +40,8 @@ int Operand_Count(Exact_Operator op);
 struct Exact_Operation {
     Exact_Operator op = Exact_Operator::Add;
     std::array<std::uint32_t, 3> operands{};  // singles, the first Operand_Count of them
+    // How the steps name the operands: 1 / x is {"n", "x"} (n = 1).
+    std::array<std::string_view, 3> names{"x", "y", "z"};
 };
 
 // What the operation gave, as its source decided it.
@@ -61,6 +64,12 @@ void Add_Operation_Steps(const Exact_Operation& operation, const Operation_Outco
 // Empty for the presets.
 std::optional<Exact_Operation> Operation_Of_Command(const Command& command, std::uint32_t before);
 Operation_Outcome Outcome_Of_Trace(const Command_Trace& trace);
+
+// A lab operation x op y (x * y + z) as an exact operation, and its result as
+// the outcome (the lab never fails: infinities and NaNs are its results).
+Exact_Operation Operation_Of_Lab(Lab_Operation operation, std::uint32_t x, std::uint32_t y,
+                                 std::uint32_t z = 0);
+Operation_Outcome Outcome_Of_Lab(const Lab_Result& result);
 
 // The steps of a traced float command (a preset says what it stores).
 void Add_Command_Steps(const Command_Trace& trace, Step_Lines& lines);

@@ -31,12 +31,13 @@ Steps_Input Typed(const char* text) {
     return input;
 }
 
-Steps_Input Lab(Exact_Operator op, std::uint32_t a, std::uint32_t b) {
+// x op y in the two-operand lab.
+Steps_Input Lab(Lab_Operation op, std::uint32_t x, std::uint32_t y) {
+    const Lab_Result result = Run_Lab(op, x, y);
     Steps_Input input;
-    const Exact_Operation operation{op, {a, b}};
-    const Operation_Outcome outcome = Exact_Outcome(operation).value();
-    input.word = outcome.word;
-    input.operation = Operation_Origin{operation, outcome, outcome.word};
+    input.word = result.word;
+    input.operation =
+        Operation_Origin{Operation_Of_Lab(op, x, y), Outcome_Of_Lab(result), result.word};
     return input;
 }
 
@@ -66,17 +67,21 @@ const Golden_Case kCases[] = {
     {"typed_0.1", [] { return Word_Steps(Typed("0.1")); }},
     {"typed_0.2", [] { return Word_Steps(Typed("0.2")); }},
     {"lab_0.3_plus_0.6",
-     [] { return Word_Steps(Lab(Exact_Operator::Add, Word_Of("0.3"), Word_Of("0.6"))); }},
+     [] { return Word_Steps(Lab(Lab_Operation::Add, Word_Of("0.3"), Word_Of("0.6"))); }},
     {"lab_2pow24_plus_1",
-     [] { return Word_Steps(Lab(Exact_Operator::Add, 0x4B800000u, 0x3F800000u)); }},
+     [] { return Word_Steps(Lab(Lab_Operation::Add, 0x4B800000u, 0x3F800000u)); }},
     {"lab_1_divided_by_3",
-     [] { return Word_Steps(Lab(Exact_Operator::Divide, 0x3F800000u, 0x40400000u)); }},
+     [] { return Word_Steps(Lab(Lab_Operation::Divide, 0x3F800000u, 0x40400000u)); }},
+    {"lab_1_divided_by_0",
+     [] { return Word_Steps(Lab(Lab_Operation::Divide, 0x3F800000u, 0x00000000u)); }},
     {"typed_1e-45", [] { return Word_Steps(Typed("1e-45")); }},
     {"typed_0.75", [] { return Word_Steps(Typed("0.75")); }},
     {"typed_-0.0", [] { return Word_Steps(Typed("-0.0")); }},
     {"typed_3.4e38_fmul10_fails", [] { return After_Command("3.4e38", 0, "fmul10"); }},
     {"fsqrt_of_2", [] { return After_Command(nullptr, 0x40000000u, "fsqrt"); }},
     {"signalling_nan_fadd1_fails", [] { return After_Command(nullptr, 0x7FA00001u, "fadd1"); }},
+    {"itof_of_16777217", [] { return After_Command(nullptr, 0x01000001u, "itof"); }},
+    {"ftoi_of_-3.5", [] { return After_Command(nullptr, 0xC0600000u, "ftoi"); }},
 };
 
 class Steps_Golden : public testing::TestWithParam<Golden_Case> {};

@@ -215,22 +215,29 @@ TEST(Steps_Of_Lab_Operations, StateTheCoresWordAndTheReferenceGuardRoundSticky) 
     std::mt19937 random(3);
     const Exact_Operator kOperators[] = {Exact_Operator::Add, Exact_Operator::Subtract,
                                          Exact_Operator::Multiply, Exact_Operator::Divide};
+    const Lab_Operation kLab_Operations[] = {Lab_Operation::Add, Lab_Operation::Subtract,
+                                             Lab_Operation::Multiply, Lab_Operation::Divide};
     for (int i = 0; i < kSamples; ++i) {
         const Exact_Operator op = kOperators[i % 4];
         std::uint32_t a = Random_Finite_Single(random);
         std::uint32_t b = Random_Finite_Single(random);
         if (i % 8 < 4) b = (a & 0xFF800000u) ^ (b & 0x807FFFFFu);  // near exponents: cancellation
-        const Exact_Operation operation{op, {a, b}};
-        const std::optional<Operation_Outcome> outcome = Exact_Outcome(operation);
-        if (!outcome) continue;  // division by zero
+        // The lab's own result, which the steps re-derive.
+        const Lab_Result lab = Run_Lab(kLab_Operations[i % 4], a, b);
         Steps_Input input;
-        input.word = outcome->word;
-        input.operation = Operation_Origin{operation, *outcome, outcome->word};
+        input.word = lab.word;
+        input.operation = Operation_Origin{Operation_Of_Lab(kLab_Operations[i % 4], a, b),
+                                           Outcome_Of_Lab(lab), lab.word};
         const std::vector<std::string> lines = Word_Steps(input);
         Expect_Readable(lines, "operation " + std::to_string(i));
         const std::vector<std::string> part = Part(lines, "3.");
-        if (!outcome->failed) {
-            EXPECT_EQ(Stated_Word(part), outcome->word) << i;
+        if (Is_Finite_Word(lab.word) || (lab.flags & kFlag_Overflow) != 0) {
+            EXPECT_EQ(Stated_Word(part), lab.word) << std::hex << a << " " << b << " op " << i % 4;
+        }
+        const std::optional<Operation_Outcome> exact =
+            Exact_Outcome(Operation_Of_Lab(kLab_Operations[i % 4], a, b));
+        if (exact && !exact->failed) {
+            EXPECT_EQ(exact->word, lab.word);
         }
 
         Big_Unsigned na, nb;
@@ -279,11 +286,12 @@ TEST(Steps_Of_Lab_Operations, StateThePeriodOfAQuotientLongDivisionFinds) {
         const std::uint32_t b = static_cast<std::uint32_t>(random() % 5000 + 1);
         const Typed_Value wa = Parse_Typed_Value(std::to_string(a) + ".0");
         const Typed_Value wb = Parse_Typed_Value(std::to_string(b) + ".0");
-        const Exact_Operation operation{Exact_Operator::Divide, {wa.word, wb.word}};
-        const Operation_Outcome outcome = Exact_Outcome(operation).value();
+        const Lab_Result lab = Run_Lab(Lab_Operation::Divide, wa.word, wb.word);
         Steps_Input input;
-        input.word = outcome.word;
-        input.operation = Operation_Origin{operation, outcome, outcome.word};
+        input.word = lab.word;
+        input.operation =
+            Operation_Origin{Operation_Of_Lab(Lab_Operation::Divide, wa.word, wb.word),
+                             Outcome_Of_Lab(lab), lab.word};
         EXPECT_EQ(Stated_Period(Part(Word_Steps(input), "3.")), Reference_Period(a, b))
             << a << " / " << b;
     }
