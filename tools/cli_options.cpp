@@ -281,6 +281,10 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
             const auto value = option_value(arg, "--kinds", index);
             if (!value || !Add_Kinds(*value, options.worksheet_kinds, result.error)) return result;
             count_or_kinds = true;
+        } else if (is_option(arg, "--link")) {
+            const auto value = option_value(arg, "--link", index);
+            if (!value) return result;
+            options.words.push_back({*value, index, true});
         } else if (is_option(arg, "--apply")) {
             const auto value = option_value(arg, "--apply", index);
             if (!value || !Add_Commands(*value, options.commands, result.error)) return result;

@@ -1,7 +1,7 @@
 // The command line of vantrel-report, checked whole before any word is read:
 //
 //   vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
-//                  [--value] [--details] [--steps] [--json]
+//                  [--value] [--details] [--steps] [--json] [--link LINK ...]
 //   vantrel-report --worksheet SEED [--count N] [--kinds LIST] [--answers] [--json]
 //   vantrel-report --help | --version
 //
@@ -31,7 +31,8 @@ struct Apply_Step {
 
 struct Word_Argument {
     std::string_view text;
-    int position;  // index in argv: argument 1 is the first after the program name
+    int position;       // index in argv: argument 1 is the first after the program name
+    bool link = false;  // given by --link: a link, not a word
 };
 
 struct Cli_Options {
@@ -40,11 +41,12 @@ struct Cli_Options {
     bool raw = false;
     std::optional<char> separator;  // a Windows-1252 byte
     std::vector<Apply_Step> commands;
-    bool value = false;                // WORDs are typed values: "0.1", "-1", "0x1p-3", "'AB'"
-    bool details = false;              // the details lines after each UTF-8 report
-    bool steps = false;                // the steps lines after each UTF-8 report
-    bool json = false;                 // one JSON object a line instead of the report text
-    std::vector<Word_Argument> words;  // empty: read standard input
+    bool value = false;    // WORDs are typed values: "0.1", "-1", "0x1p-3", "'AB'"
+    bool details = false;  // the details lines after each UTF-8 report
+    bool steps = false;    // the steps lines after each UTF-8 report
+    bool json = false;     // one JSON object a line instead of the report text
+    // Words and --link links, in order; empty: read standard input.
+    std::vector<Word_Argument> words;
 
     // A practice worksheet instead of reports.
     std::optional<std::uint64_t> worksheet_seed;

@@ -12,6 +12,7 @@ constexpr std::string_view kIntroduction =
     R"(Usage: vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
        vantrel-report [--value] [--details] [--steps] [--json] ... [WORD ...]
        vantrel-report --worksheet SEED [--count N] [--kinds LIST] [--answers]
+       vantrel-report [--details] [--steps] [--json] ... --link LINK ...
 
 Writes the report of each 32-bit WORD, line for line as the desktop program
 shows it: binary, unsigned and signed integer, hexadecimal, HTML colour, bytes,
@@ -64,7 +65,8 @@ Options:
                    also commands (name, failed, word, flags; a lab command
                    also operands, exact_num and exact_den, direction,
                    error_ulps, cancelled_bits); with --steps
-                   also steps (its lines). Not with --raw.
+                   also steps (its lines); then link, the word's link (see
+                   --link), and lab for a --link with a lab. Not with --raw.
   --worksheet SEED
                    Write a numbered practice worksheet instead of reports: its
                    tasks come from SEED (0 to 18446744073709551615) alone,
@@ -78,6 +80,16 @@ Options:
                    task instead: number, kind, level, question, word (hex) or
                    value, operation (a command name, for predict), answer and
                    steps.
+  --link LINK      Report the word of LINK, a link of the program and its
+                   page: a whole address ending in #v1;..., the fragment
+                   #v1;... or v1;... (quote it for the shell). Its w= or
+                   value= gives the word; a lab=OP in it is described after
+                   the report ("Link Lab" line; "lab" in --json), never
+                   applied; its scheme, views, embed and zoom concern only the
+                   window and the page. A bad value in LINK is reported on
+                   standard error, and the rest of the link still applies.
+                   Unknown keys are skipped. --link may be repeated and mixed
+                   with WORDs; they are reported in order.
   -h, --help       Show this text and stop.
   --version        Show the version and stop.
   --               End of options: every later argument is a WORD.
@@ -118,7 +130,8 @@ read, and nothing runs.
 Exit status:
   0  every word reported, every command succeeded
   1  some command failed (its word was still reported)
-  2  some WORD was not a word, or a usage error; 2 wins over 1
+  2  some WORD was not a word, a LINK held a bad value, or a usage error;
+     2 wins over 1
   3  standard input could not be read or standard output written
 
 Teaching example: does 0.1 x 10 give 1? Does 0.1 + 1 - 1 give 0.1?
@@ -144,6 +157,9 @@ Other examples:
   vantrel-report --apply finv 0              fails: exit status 1
   vantrel-report --worksheet 7 --count 20 > sheet.txt
   vantrel-report --worksheet 7 --count 20 --answers > key.txt
+  vantrel-report --link '#v1;value=0.3;lab=add=0.6'
+                                             the report of 0.3 and the lab
+                                             x + 0.6 it opens, not applied
 )";
 
 std::string_view Kind_Title(Command_Kind kind) {

@@ -83,7 +83,11 @@ int main(int argc, char** argv) {
                                .json = options.json});
     if (!options.words.empty()) {
         for (const Word_Argument& word : options.words) {
-            reporter.Report_Token(word.text, {"argument", word.position});
+            if (word.link) {
+                reporter.Report_Link(word.text, {"argument", word.position});
+            } else {
+                reporter.Report_Token(word.text, {"argument", word.position});
+            }
             if (out.Failed()) break;
         }
     } else {

@@ -102,6 +102,8 @@ void Append_Json_Line(std::string& out, const Json_Word& word) {
         object["commands"] = std::move(commands);
     }
     if (word.steps != nullptr) object["steps"] = *word.steps;
+    object["link"] = word.link;
+    if (word.lab) object["lab"] = *word.lab;
     // Every Windows-1252 byte has a code point, so the lines are valid UTF-8 for dump().
     out += object.dump();
     out += '\n';

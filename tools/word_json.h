@@ -13,6 +13,9 @@
 //   {"name":"add","failed":false,"word":"4B800000","flags":["inexact"],
 //    "operands":["3F800000"],"exact_num":"16777217","exact_den":"1",
 //    "direction":"down","error_ulps":"-0.5","cancelled_bits":0}
+//
+// Then "link", the word's link ("#v1;w=3DCCCCCD", or its typed value,
+// scheme, views), and for a --link with a lab "lab" ("add=0.2", not applied).
 #pragma once
 
 #include <optional>
@@ -40,6 +43,8 @@ struct Json_Word {
     const Typed_Value* typed_value = nullptr;
     const std::vector<Step_Trace>* commands = nullptr;  // --apply
     const std::vector<std::string>* steps = nullptr;    // --steps
+    std::string link;
+    std::optional<std::string> lab;
 };
 
 // The object and its "\n".

@@ -8,6 +8,7 @@
 #include "core/text_scan.h"
 #include "core/windows1252.h"
 #include "core/word_details.h"
+#include "model/page_address.h"
 #include "model/word_steps.h"
 #include "tools/word_json.h"
 #include "tools/word_parser.h"
@@ -71,6 +72,10 @@ void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
             return;
         }
         strip_.Set_Integer(typed_value_.word);
+        word_was_typed_ = true;
+        link_ = model::Link_State{};
+        link_.word = typed_value_.word;
+        link_.typed = std::string(typed_);
         Run_Commands(place);
         Append_Report();
         out_.Flush_If_Full();
@@ -83,6 +88,33 @@ void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
         return;
     }
     strip_.Set_Integer(*word);
+    word_was_typed_ = false;
+    link_ = model::Link_State{};
+    link_.word = *word;
+    Run_Commands(place);
+    Append_Report();
+    out_.Flush_If_Full();
+}
+
+void Word_Reporter::Report_Link(std::string_view link, Input_Place place) {
+    model::Decoded_Link decoded = model::Decode_Link(link);
+    for (const std::string& why : decoded.messages) {
+        // The rest of the link still applies, and its word is reported.
+        saw_bad_word_ = true;
+        std::string message = "vantrel-report: ";
+        Append_Place(message, place);
+        message += ": link: ";
+        message += why;
+        message += '\n';
+        Write_Diagnostic(out_, message);
+    }
+    link_ = std::move(decoded.state);
+    strip_.Set_Integer(link_.word);
+    word_was_typed_ = link_.typed.has_value();
+    if (word_was_typed_) {
+        typed_ = Trim_Blanks(*link_.typed);
+        typed_value_ = Parse_Typed_Value(typed_);
+    }
     Run_Commands(place);
     Append_Report();
     out_.Flush_If_Full();
@@ -144,7 +176,7 @@ void Word_Reporter::Append_Report() {
         Json_Word word;
         word.word = strip_.Get_Integer();
         word.report = &report_;
-        if (extra_.typed_values) {
+        if (word_was_typed_) {
             word.typed = typed_;
             word.typed_value = &typed_value_;
         }
@@ -154,6 +186,14 @@ void Word_Reporter::Append_Report() {
             steps = Steps();
             word.steps = &steps;
         }
+        // The link of the word as reported: after --apply, of the word it came to.
+        model::Link_State shown = link_;
+        if (strip_.Get_Integer() != shown.word) {
+            shown.word = strip_.Get_Integer();
+            shown.typed.reset();
+        }
+        word.link = model::Link_Address(model::Page_Address(), shown);
+        if (link_.lab) word.lab = model::Lab_Spelling(*link_.lab);
         Append_Json_Line(text, word);
         return;
     }
@@ -172,13 +212,14 @@ void Word_Reporter::Append_Report() {
             text += '\n';
         }
     }
+    Append_Link_Lab();
     text += '\n';
 }
 
 std::vector<std::string> Word_Reporter::Steps() const {
     model::Steps_Input input;
     input.word = strip_.Get_Integer();
-    if (extra_.typed_values) input.typed = model::Typed_Origin_Of(typed_, typed_value_);
+    if (word_was_typed_) input.typed = model::Typed_Origin_Of(typed_, typed_value_);
     for (auto trace = traces_.rbegin(); trace != traces_.rend(); ++trace) {
         if (trace->lab) {
             input.operation = Operation_Origin_Of(*trace->lab);
@@ -189,6 +230,16 @@ std::vector<std::string> Word_Reporter::Steps() const {
         break;
     }
     return model::Word_Steps(input);
+}
+
+void Word_Reporter::Append_Link_Lab() {
+    if (!link_.lab) return;
+    std::string& text = out_.Text();
+    text += "Link Lab --------------- ";
+    text += model::Lab_Spelling(*link_.lab);
+    text += " (";
+    text += model::Lab_Formula(link_.lab->operation);
+    text += "), opened, not applied\n";
 }
 
 void Word_Reporter::Append_Details() {

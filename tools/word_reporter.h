@@ -12,6 +12,7 @@
 #include "core/caption_store.h"
 #include "core/report.h"
 #include "core/typed_value.h"
+#include "model/link_codec.h"
 #include "ops/command_table.h"
 #include "ops/float_flags.h"
 #include "tools/cli_options.h"
@@ -40,6 +41,8 @@ class Word_Reporter {
                   char separator);
 
     void Report_Token(std::string_view token, Input_Place place);
+    // The word of a link; its lab is described after the report, not applied.
+    void Report_Link(std::string_view link, Input_Place place);
     // A line too long to hold a word; prefix is its beginning, for the message.
     void Report_Too_Long_Line(std::string_view prefix, Input_Place place);
 
@@ -54,6 +57,7 @@ class Word_Reporter {
     void Append_Report();
     void Append_Details();
     std::vector<std::string> Steps() const;
+    void Append_Link_Lab();
 
     Output_Buffer& out_;
     std::span<const Apply_Step> commands_;
@@ -64,8 +68,10 @@ class Word_Reporter {
     Report report_;
     Extra_Output extra_;
     std::vector<Step_Trace> traces_;  // of the current word
-    std::string_view typed_;          // the current token, trimmed
+    std::string_view typed_;          // the current token, trimmed, or a link's value
     Typed_Value typed_value_;
+    bool word_was_typed_ = false;  // the current word came from typed_
+    model::Link_State link_;       // the state the current word came with, for its link
     bool saw_bad_word_ = false;
     bool saw_failed_command_ = false;
 };

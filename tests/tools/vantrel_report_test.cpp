@@ -266,7 +266,54 @@ INSTANTIATE_TEST_SUITE_P(
                  Raw(kZero),
                  std::string("vantrel-report: line 1: \"zz\"") + kNot_A_Word +
                      "vantrel-report: line 2: word 00000000: finv (Invert_FloatClick) failed\n" +
-                     kInvert_Failed_Box}),
+                     kInvert_Failed_Box},
+        Cli_Case{
+            "LinkReportsItsWordWhateverElseItOpens",
+            {"--link", "https://example.org/vantrel.html#v1;w=41200000;scheme=float;show=details"},
+            "",
+            0,
+            Utf8(kTen),
+            ""},
+        Cli_Case{"LinksAndWordsAreReportedInOrderAndALinkValueIsATypedValue",
+                 {"--raw", "0", "--link", "v1;value=10.0", "--link=#v1;value=%2010.0e0"},
+                 "",
+                 0,
+                 Raw(kZero) + Raw(kTen) + Raw(kTen),
+                 ""},
+        Cli_Case{"LinkLabIsDescribedAfterTheReportNotApplied",
+                 {"--link", "#v1;w=3F800000;lab=fma=10:-1"},
+                 "",
+                 0,
+                 Utf8(kOne).substr(0, Utf8(kOne).size() - 1) +
+                     "Link Lab --------------- fma=10:-1 (x * y + z), opened, not applied\n\n",
+                 ""},
+        Cli_Case{"ApplyRunsOnALinksWord",
+                 {"--apply", "fmul10", "--link", "#v1;value=0.1;lab=add=1"},
+                 "",
+                 0,
+                 Utf8(kOne).substr(0, Utf8(kOne).size() - 1) +
+                     "Link Lab --------------- add=1 (x + y), opened, not applied\n\n",
+                 ""},
+        Cli_Case{"BadValuesOfALinkAreNamedAndTheRestApplies",
+                 {"--raw", "--link", "#v1;w=zz;value=10.0;scheme=pink"},
+                 "",
+                 2,
+                 Raw(kTen),
+                 "vantrel-report: argument 3: link: w: \"zz\" is not a word of 1 to 8 hex digits\n"
+                 "vantrel-report: argument 3: link: scheme: \"pink\" is not a colouring scheme "
+                 "(int, float, bytes, hex, irgb)\n"},
+        Cli_Case{"ANewerLinkOpensWithoutAWord",
+                 {"--raw", "--link=#v7;w=0;sound=on"},
+                 "",
+                 0,
+                 Raw(kZero),
+                 ""},
+        Cli_Case{"LinkNeedsAValue",
+                 {"0", "--link"},
+                 "",
+                 2,
+                 "",
+                 "vantrel-report: --link needs a value\nTry 'vantrel-report --help'.\n"}),
     [](const testing::TestParamInfo<Cli_Case>& info) { return std::string(info.param.name); });
 
 TEST(Vantrel_Report_Usage, UnknownCommandRunsNothingAndListsTheNames) {
