@@ -12,9 +12,6 @@ namespace vantrel::model {
 namespace {
 
 constexpr std::string_view kVersion = "v1";
-// Longer values are refused before they are read: reading a typed value
-// takes time growing faster than its length.
-constexpr std::size_t kMax_Value_Length = 1000;
 // A message quotes at most this much of the value it refuses.
 constexpr std::size_t kMax_Quoted_Length = 40;
 constexpr int kMin_Zoom_Percent = 50;
@@ -118,6 +115,20 @@ class Link_Reader {
     explicit Link_Reader(Decoded_Link& result) : result_(result) {}
 
     void Read_Item(std::string_view key, std::optional<std::string_view> value) {
+        const std::size_t messages_before = result_.messages.size();
+        Read_Known_Item(key, value);
+        read_any_ = read_any_ || (known_ && result_.messages.size() == messages_before);
+    }
+
+    // After the last item: the typed value, where one was read, gives the word.
+    void Finish() {
+        if (typed_word_) result_.state.word = *typed_word_;
+        result_.read_any = read_any_ || result_.messages.empty();
+    }
+
+  private:
+    void Read_Known_Item(std::string_view key, std::optional<std::string_view> value) {
+        known_ = true;
         if (key == "w") {
             Read_Word(value.value_or(""));
         } else if (key == "value") {
@@ -136,16 +147,11 @@ class Link_Reader {
             }
         } else if (key == "zoom") {
             Read_Zoom(value.value_or(""));
+        } else {
+            known_ = false;  // a newer link's key: skipped
         }
-        // Any other key is a newer link's: skipped.
     }
 
-    // After the last item: the typed value, where one was read, gives the word.
-    void Finish() {
-        if (typed_word_) result_.state.word = *typed_word_;
-    }
-
-  private:
     void Refuse(std::string_view key, std::string_view raw_value, std::string_view why) {
         std::string message(key);
         message += ": ";
@@ -157,10 +163,6 @@ class Link_Reader {
 
     // The value decoded, or nothing with a message.
     std::optional<std::string> Decoded_Value(std::string_view key, std::string_view raw) {
-        if (raw.size() > kMax_Value_Length) {
-            Refuse(key, raw, "is too long (1000 characters at most)");
-            return std::nullopt;
-        }
         auto decoded = Percent_Decoded(raw);
         if (!decoded) Refuse(key, raw, "has a \"%\" without two hex digits after it");
         return decoded;
@@ -245,7 +247,7 @@ class Link_Reader {
     bool Read_Operand(std::string_view raw_lab, std::string_view raw, std::string& operand) {
         auto text = Decoded_Value("lab", raw);
         if (!text) return false;
-        const Typed_Value typed = Parse_Typed_Value(*text);
+        const Typed_Value typed = Parse_Typed_Value(*text, kOperand_Rules);
         if (!typed.ok) {
             Refuse("lab", raw_lab, "has an operand that cannot be read: " + typed.error);
             return false;
@@ -289,6 +291,8 @@ class Link_Reader {
 
     Decoded_Link& result_;
     std::optional<std::uint32_t> typed_word_;
+    bool known_ = false;     // the current item's key is one of this version's
+    bool read_any_ = false;  // some known item was read without a message
 };
 
 bool Is_Address_Without_Fragment(std::string_view text) {
@@ -315,8 +319,8 @@ const Lab_Key& Lab_Entry(Lab_Operation operation) {
     return kLab_Names[0];
 }
 
-bool Is_Readable_Value(const std::string& text) {
-    return text.size() <= kMax_Value_Length && Parse_Typed_Value(text).ok;
+bool Is_Readable_Value(const std::string& text, const Typed_Rules& rules) {
+    return Parse_Typed_Value(text, rules).ok;
 }
 
 }  // namespace
@@ -413,8 +417,7 @@ Decoded_Link Decode_Link(std::string_view link) {
 }
 
 Decoded_Link Decode_Value_Or_Link(std::string_view text) {
-    Typed_Value typed;
-    if (text.size() <= kMax_Value_Length) typed = Parse_Typed_Value(text);
+    const Typed_Value typed = Parse_Typed_Value(text);
     if (typed.ok) {
         Decoded_Link result;
         result.state.word = typed.word;
@@ -426,11 +429,8 @@ Decoded_Link Decode_Value_Or_Link(std::string_view text) {
         (text.size() >= 2 && text[0] == 'v' && text[1] >= '0' && text[1] <= '9');
     if (looks_like_link) return Decode_Link(text);
     Decoded_Link result;
-    if (text.size() > kMax_Value_Length) {
-        result.messages.emplace_back("the value is too long (1000 characters at most)");
-    } else {
-        result.messages.push_back(typed.error);
-    }
+    result.read_any = false;
+    result.messages.push_back(typed.error);
     return result;
 }
 
@@ -443,13 +443,15 @@ std::string Link_Address(std::string_view base, const Link_State& state) {
 
 bool Is_Valid_Link_State(const Link_State& state) {
     if (state.typed) {
-        if (!Is_Readable_Value(*state.typed)) return false;
+        if (!Is_Readable_Value(*state.typed, kEnter_Value_Rules)) return false;
         if (Parse_Typed_Value(*state.typed).word != state.word) return false;
     }
     if (state.lab) {
-        if (!Is_Readable_Value(state.lab->y)) return false;
+        if (!Is_Readable_Value(state.lab->y, kOperand_Rules)) return false;
         const bool fused = state.lab->operation == Lab_Operation::Fused_Multiply_Add;
-        if (fused ? !Is_Readable_Value(state.lab->z) : !state.lab->z.empty()) return false;
+        if (fused ? !Is_Readable_Value(state.lab->z, kOperand_Rules) : !state.lab->z.empty()) {
+            return false;
+        }
     }
     if (!state.zoom.fit &&
         (state.zoom.percent < kMin_Zoom_Percent || state.zoom.percent > kMax_Zoom_Percent)) {

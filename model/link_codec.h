@@ -15,6 +15,7 @@
 //   show=V,V        open views: details, steps
 //   lab=OP          the lab opened on OP as --apply spells it: add=Y, sub=Y, mul=Y,
 //                   div=Y, fma=Y:Z (x * Y + Z); its operands are typed values
+//                   by the lab's rules (a plain integer is its value: "2" is 2.0)
 //   embed           the page shows the window alone
 //   zoom=Z          the page scales the window: fit, or a factor 0.5 to 8 (two decimals at most)
 // Values are percent-encoded (UTF-8, "%3B") where a byte is not one of
@@ -73,6 +74,9 @@ struct Link_State {
 struct Decoded_Link {
     Link_State state;
     std::vector<std::string> messages;  // one per bad value: "scheme: \"pink\" is not ..."
+    // False when there were messages and no part could be read: a running
+    // window keeps its state then.
+    bool read_any = true;
 };
 
 // "#v1;..." (with its "#").
@@ -101,9 +105,9 @@ std::string Lab_Spelling(const Lab_Request& lab);
 // "x + y", "x - y", "x * y", "x / y", "x * y + z".
 std::string_view Lab_Formula(Lab_Operation operation);
 
-// A state that a link can carry: its typed value (if any) and its lab
-// operands are read by Enter Value's rules, the value gives the word, the
-// zoom is in range.
+// A state that a link can carry: its typed value (if any) is read by Enter
+// Value's rules and gives the word, its lab operands by the lab's, the zoom
+// is in range.
 bool Is_Valid_Link_State(const Link_State& state);
 
 }  // namespace vantrel::model

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/typed_value.h"
+#include "model/link_failure_text.h"
 
 namespace vantrel::model {
 namespace {
@@ -40,11 +41,13 @@ struct Link_Case {
     Link_State state;
     // Each message begins with its entry, in this order.
     std::vector<std::string> messages;
+    bool read_any = true;  // false: messages, and no part could be read
 };
 
 void Expect_Opens(const Link_Case& c, const Decoded_Link& decoded) {
     EXPECT_EQ(Encode_Link(decoded.state), Encode_Link(c.state)) << c.link;
     EXPECT_TRUE(decoded.state == c.state) << c.link;
+    EXPECT_EQ(decoded.read_any, c.read_any) << c.link;
     ASSERT_EQ(decoded.messages.size(), c.messages.size()) << c.link;
     for (std::size_t i = 0; i < c.messages.size(); ++i) {
         EXPECT_TRUE(decoded.messages[i].starts_with(c.messages[i]))
@@ -111,7 +114,8 @@ TEST(Link_Codec, EachLinkOpensItsStateAndSaysWhatItCouldNotRead) {
         // a raw ";" ends the item, whatever it stands in
         {"#v1;lab=fma=':':';'",
          Word(0),
-         {"lab: \"fma=':':'\" has an operand that cannot be read: "}},
+         {"lab: \"fma=':':'\" has an operand that cannot be read: "},
+         false},
         {"#v1;lab=fma='%3A':'%3B'", colon_lab, {}},
         // the page's views
         {"#v1;w=3F800000;embed;zoom=fit", projector, {}},
@@ -122,39 +126,46 @@ TEST(Link_Codec, EachLinkOpensItsStateAndSaysWhatItCouldNotRead) {
         {"#v2;w=1;scheme=irgb;sound=on;show=details,graph;exercise=fields:3", newer, {}},
         // bad values: a message each, the rest still applies
         {"#v1;w=XYZ;scheme=float", float_scheme, {"w: \"XYZ\" is not a word of 1 to 8 hex digits"}},
-        {"#v1;w=123456789", Word(0), {"w: \"123456789\" is not a word"}},
-        {"#v1;w=", Word(0), {"w: \"\" is not a word"}},
-        {"#v1;w", Word(0), {"w: \"\" is not a word"}},
+        {"#v1;w=123456789", Word(0), {"w: \"123456789\" is not a word"}, false},
+        {"#v1;w=", Word(0), {"w: \"\" is not a word"}, false},
+        {"#v1;w", Word(0), {"w: \"\" is not a word"}, false},
         {"#v1;value=pink;w=2", Word(2), {"value: \"pink\" cannot be read: "}},
         {"#v1;w=2;value=pink", Word(2), {"value: \"pink\" cannot be read: "}},
-        {"#v1;value=", Word(0), {"value: \"\" cannot be read: "}},
-        {"#v1;value=0.%G1", Word(0), {"value: \"0.%G1\" has a \"%\" without two hex digits"}},
-        {"#v1;value=1%2", Word(0), {"value: \"1%2\" has a \"%\" without two hex digits"}},
-        {"#v1;value=%0A%1B", Word(0), {"value: \"%0A%1B\" cannot be read: "}},
+        {"#v1;value=", Word(0), {"value: \"\" cannot be read: "}, false},
+        {"#v1;value=0.%G1",
+         Word(0),
+         {"value: \"0.%G1\" has a \"%\" without two hex digits"},
+         false},
+        {"#v1;value=1%2", Word(0), {"value: \"1%2\" has a \"%\" without two hex digits"}, false},
+        {"#v1;value=%0A%1B", Word(0), {"value: \"%0A%1B\" cannot be read: "}, false},
         {"#v1;scheme=pink;w=1",
          Word(1),
          {"scheme: \"pink\" is not a colouring scheme (int, float, bytes, hex, irgb)"}},
-        {"#v1;lab=pow=2", Word(0), {"lab: \"pow=2\" is not add=Y, sub=Y, mul=Y, div=Y or fma=Y:Z"}},
-        {"#v1;lab=add", Word(0), {"lab: \"add\" is not add=Y"}},
-        {"#v1;lab=fma=2", Word(0), {"lab: \"fma=2\" needs two operands, fma=Y:Z"}},
-        {"#v1;lab=add=1:2", Word(0), {"lab: \"add=1:2\" takes one operand"}},
-        {"#v1;lab=add=", Word(0), {"lab: \"add=\" has an operand that cannot be read: "}},
-        {"#v1;lab=mul=%ZZ", Word(0), {"lab: \"%ZZ\" has a \"%\" without two hex digits"}},
-        {"#v1;zoom=9", Word(0), {"zoom: \"9\" is not fit or a factor from 0.5 to 8"}},
-        {"#v1;zoom=0.25", Word(0), {"zoom: \"0.25\" is not fit"}},
-        {"#v1;zoom=1.234", Word(0), {"zoom: \"1.234\" is not fit"}},
-        {"#v1;zoom=1.", Word(0), {"zoom: \"1.\" is not fit"}},
-        {"#v1;zoom=-2", Word(0), {"zoom: \"-2\" is not fit"}},
-        {"#v1;embed=no", Word(0), {"embed: \"no\" takes no value"}},
-        {"#v1;w=X;scheme=Y;zoom=Z", Word(0), {"w: ", "scheme: ", "zoom: "}},
+        {"#v1;lab=pow=2",
+         Word(0),
+         {"lab: \"pow=2\" is not add=Y, sub=Y, mul=Y, div=Y or fma=Y:Z"},
+         false},
+        {"#v1;lab=add", Word(0), {"lab: \"add\" is not add=Y"}, false},
+        {"#v1;lab=fma=2", Word(0), {"lab: \"fma=2\" needs two operands, fma=Y:Z"}, false},
+        {"#v1;lab=add=1:2", Word(0), {"lab: \"add=1:2\" takes one operand"}, false},
+        {"#v1;lab=add=", Word(0), {"lab: \"add=\" has an operand that cannot be read: "}, false},
+        {"#v1;lab=mul=%ZZ", Word(0), {"lab: \"%ZZ\" has a \"%\" without two hex digits"}, false},
+        {"#v1;zoom=9", Word(0), {"zoom: \"9\" is not fit or a factor from 0.5 to 8"}, false},
+        {"#v1;zoom=0.25", Word(0), {"zoom: \"0.25\" is not fit"}, false},
+        {"#v1;zoom=1.234", Word(0), {"zoom: \"1.234\" is not fit"}, false},
+        {"#v1;zoom=1.", Word(0), {"zoom: \"1.\" is not fit"}, false},
+        {"#v1;zoom=-2", Word(0), {"zoom: \"-2\" is not fit"}, false},
+        {"#v1;embed=no", Word(0), {"embed: \"no\" takes no value"}, false},
+        {"#v1;w=X;scheme=Y;zoom=Z", Word(0), {"w: ", "scheme: ", "zoom: "}, false},
         // no version: read all the same, and said
         {"#w=1", Word(1), {"link: no version at the start (v1); read as v1"}},
-        {"#hello", Word(0), {"link: no version"}},
+        {"#hello", Word(0), {"link: no version"}, false},
         // what a message quotes is cut short and shows no raw control byte
-        {"#v1;scheme=\x1B[2J\"", Word(0), {"scheme: \"%1B[2J%22\" is not"}},
+        {"#v1;scheme=\x1B[2J\"", Word(0), {"scheme: \"%1B[2J%22\" is not"}, false},
         {"#v1;scheme=0123456789012345678901234567890123456789XYZ",
          Word(0),
-         {"scheme: \"0123456789012345678901234567890123456789...\" is not"}},
+         {"scheme: \"0123456789012345678901234567890123456789...\" is not"},
+         false},
     };
     for (const Link_Case& c : cases) Expect_Opens(c, Decode_Link(c.link));
 }
@@ -169,13 +180,31 @@ TEST(Link_Codec, AStartArgumentIsATypedValueOrElseALink) {
         {"#v1;w=3F800000", Word(0x3F800000), {}},
         {"v1;w=2", Word(2), {}},
         {"https://example.org/vantrel.html", Word(0), {}},
-        {"pink", Word(0), {Parse_Typed_Value("pink").error}},
-        {"", Word(0), {Parse_Typed_Value("").error}},
-        {"#v1;w=ZZ", Word(0), {"w: \"ZZ\""}},
+        {"pink", Word(0), {Parse_Typed_Value("pink").error}, false},
+        {"", Word(0), {Parse_Typed_Value("").error}, false},
+        {"#v1;w=ZZ", Word(0), {"w: \"ZZ\""}, false},
     };
     for (const Link_Case& c : cases) Expect_Opens(c, Decode_Value_Or_Link(c.link));
-    EXPECT_EQ(Decode_Value_Or_Link(std::string(2000, '1')).messages,
-              std::vector<std::string>{"the value is too long (1000 characters at most)"});
+    const std::string too_long(5000, '1');
+    EXPECT_EQ(Decode_Value_Or_Link(too_long).messages,
+              std::vector<std::string>{Parse_Typed_Value(too_long).error});
+}
+
+TEST(Link_Codec, TheFailureTextSaysWhetherAnythingWasOpened) {
+    EXPECT_EQ(Link_Failure_Text(Decode_Value_Or_Link("0.1")), "");
+    EXPECT_EQ(Link_Failure_Text(Decode_Link("#v9;later=1")), "");
+    EXPECT_EQ(Link_Failure_Text(Decode_Value_Or_Link("#v1;w=0;scheme=pink")),
+              "ERROR\n\nCannot open all of this link:\n"
+              "scheme: \"pink\" is not a colouring scheme (int, float, bytes, hex, irgb)\n"
+              "\nThe rest of it was opened.");
+    EXPECT_EQ(Link_Failure_Text(Decode_Value_Or_Link("pink")),
+              "ERROR\n\nCannot open this value or link:\n" + Parse_Typed_Value("pink").error +
+                  "\n\nCurrent value not changed.");
+    EXPECT_EQ(Link_Failure_Text(Decode_Value_Or_Link("#v1;w=Z;zoom=0")),
+              "ERROR\n\nCannot open this value or link:\n"
+              "w: \"Z\" is not a word of 1 to 8 hex digits\n"
+              "zoom: \"0\" is not fit or a factor from 0.5 to 8\n"
+              "\nCurrent value not changed.");
 }
 
 TEST(Link_Codec, EncodesEachPartOnceInItsOrderWithDefaultsLeftOut) {
@@ -252,10 +281,10 @@ std::string Random_Typed_Text(std::mt19937& random) {
     return text;
 }
 
-std::string Random_Readable_Text(std::mt19937& random) {
+std::string Random_Readable_Text(std::mt19937& random, const Typed_Rules& rules) {
     while (true) {
         std::string text = Random_Typed_Text(random);
-        if (Parse_Typed_Value(text).ok) return text;
+        if (Parse_Typed_Value(text, rules).ok) return text;
     }
 }
 
@@ -263,7 +292,7 @@ Link_State Random_State(std::mt19937& random) {
     Link_State state;
     state.word = static_cast<std::uint32_t>(random());
     if (random() % 2) {
-        state.typed = Random_Readable_Text(random);
+        state.typed = Random_Readable_Text(random, kEnter_Value_Rules);
         state.word = Parse_Typed_Value(*state.typed).word;
     }
     state.scheme = kColour_Schemes[random() % 5];
@@ -271,9 +300,9 @@ Link_State Random_State(std::mt19937& random) {
     state.steps = random() % 2;
     if (random() % 2) {
         const auto operation = static_cast<Lab_Operation>(random() % 5);
-        state.lab = Lab(operation, Random_Readable_Text(random));
+        state.lab = Lab(operation, Random_Readable_Text(random, kOperand_Rules));
         if (operation == Lab_Operation::Fused_Multiply_Add) {
-            state.lab->z = Random_Readable_Text(random);
+            state.lab->z = Random_Readable_Text(random, kOperand_Rules);
         }
     }
     state.embed = random() % 2;
