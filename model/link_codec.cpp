@@ -30,17 +30,16 @@ constexpr std::array<Scheme_Key, 5> kScheme_Names{{
     {Colour_Scheme::IRGB, "irgb"},
 }};
 
-struct Lab_Key {
+struct Lab_Formula_Entry {
     Lab_Operation operation;
-    std::string_view name;
     std::string_view formula;
 };
-constexpr std::array<Lab_Key, 5> kLab_Names{{
-    {Lab_Operation::Add, "add", "x + y"},
-    {Lab_Operation::Subtract, "sub", "x - y"},
-    {Lab_Operation::Multiply, "mul", "x * y"},
-    {Lab_Operation::Divide, "div", "x / y"},
-    {Lab_Operation::Fused_Multiply_Add, "fma", "x * y + z"},
+constexpr std::array<Lab_Formula_Entry, 5> kLab_Formulas{{
+    {Lab_Operation::Add, "x + y"},
+    {Lab_Operation::Subtract, "x - y"},
+    {Lab_Operation::Multiply, "x * y"},
+    {Lab_Operation::Divide, "x / y"},
+    {Lab_Operation::Fused_Multiply_Add, "x * y + z"},
 }};
 
 int Hex_Value(char c) {
@@ -221,24 +220,20 @@ class Link_Reader {
 
     void Read_Lab(std::string_view raw) {
         const std::size_t equals = raw.find('=');
-        const std::string_view name = raw.substr(0, equals);
-        const Lab_Key* entry = nullptr;
-        for (const Lab_Key& candidate : kLab_Names) {
-            if (name == candidate.name) entry = &candidate;
-        }
-        if (entry == nullptr || equals == std::string_view::npos) {
+        const std::optional<Lab_Operation> operation = Find_Lab_Operation(raw.substr(0, equals));
+        if (!operation || equals == std::string_view::npos) {
             Refuse("lab", raw, "is not add=Y, sub=Y, mul=Y, div=Y or fma=Y:Z");
             return;
         }
         const std::string_view operands = raw.substr(equals + 1);
-        const bool fused = entry->operation == Lab_Operation::Fused_Multiply_Add;
+        const bool fused = Lab_Operand_Count(*operation) == 2;
         const std::size_t colon = operands.find(':');
         if (fused != (colon != std::string_view::npos)) {
             Refuse("lab", raw, fused ? "needs two operands, fma=Y:Z" : "takes one operand");
             return;
         }
         Lab_Request lab;
-        lab.operation = entry->operation;
+        lab.operation = *operation;
         if (!Read_Operand(raw, operands.substr(0, colon), lab.y)) return;
         if (fused && !Read_Operand(raw, operands.substr(colon + 1), lab.z)) return;
         result_.state.lab = std::move(lab);
@@ -311,14 +306,6 @@ std::string Zoom_Spelling(const Zoom& zoom) {
     return text;
 }
 
-const Lab_Key& Lab_Entry(Lab_Operation operation) {
-    for (const Lab_Key& entry : kLab_Names) {
-        if (entry.operation == operation) return entry;
-    }
-    assert(false && "every lab operation has a name");
-    return kLab_Names[0];
-}
-
 bool Is_Readable_Value(const std::string& text, const Typed_Rules& rules) {
     return Parse_Typed_Value(text, rules).ok;
 }
@@ -326,7 +313,7 @@ bool Is_Readable_Value(const std::string& text, const Typed_Rules& rules) {
 }  // namespace
 
 std::string Lab_Spelling(const Lab_Request& lab) {
-    std::string text(Lab_Entry(lab.operation).name);
+    std::string text(Lab_Operation_Name(lab.operation));
     text += '=';
     text += lab.y;
     if (lab.operation == Lab_Operation::Fused_Multiply_Add) {
@@ -337,7 +324,11 @@ std::string Lab_Spelling(const Lab_Request& lab) {
 }
 
 std::string_view Lab_Formula(Lab_Operation operation) {
-    return Lab_Entry(operation).formula;
+    for (const Lab_Formula_Entry& entry : kLab_Formulas) {
+        if (entry.operation == operation) return entry.formula;
+    }
+    assert(false && "every lab operation has a formula");
+    return "";
 }
 
 std::string Encode_Link(const Link_State& state) {
@@ -365,7 +356,7 @@ std::string Encode_Link(const Link_State& state) {
     }
     if (state.lab) {
         link += ";lab=";
-        link += Lab_Entry(state.lab->operation).name;
+        link += Lab_Operation_Name(state.lab->operation);
         link += '=';
         Append_Encoded(link, state.lab->y);
         if (state.lab->operation == Lab_Operation::Fused_Multiply_Add) {

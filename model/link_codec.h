@@ -36,10 +36,9 @@
 #include <vector>
 
 #include "model/colour_schemes.h"
+#include "ops/lab_operation.h"
 
 namespace vantrel::model {
-
-enum class Lab_Operation { Add, Subtract, Multiply, Divide, Fused_Multiply_Add };
 
 // The lab, opened on an operation with its operands as typed.
 struct Lab_Request {

@@ -195,49 +195,51 @@ TEST(Vantrel_Report_Steps, AreAJsonArrayOfTheSameLinesButNeverRaw) {
     EXPECT_EQ(joined, Golden_Steps("typed_1e-45"));
     EXPECT_FALSE(Json_Lines(Run_Report("--json --value 1e-45").out).at(0).contains("steps"));
     EXPECT_EQ(Run_Report("--steps --raw 3DCCCCCD").out, Run_Report("--raw 3DCCCCCD").out);
-    // The fragment of a link, whatever page address the build put before it.
-    std::string Fragment(const nlohmann::json& link) {
-        const std::string text = link.get<std::string>();
-        return text.substr(text.find('#'));
-    }
+}
 
-    TEST(Vantrel_Report_Json, EachWordCarriesTheLinkThatOpensItAgain) {
-        const Output words = Run_Report("--json 3DCCCCCD");
-        const Output values = Run_Report("--json --value -- 0.1 \"'A;B'\" -1");
-        const Output applied = Run_Report("--json --value --apply fmul10 0.1");
-        const Output linked =
-            Run_Report("--json --link '#v1;value=0.3;scheme=irgb;show=steps;lab=add=0.6;zoom=fit'");
-        ASSERT_EQ(words.status, 0);
-        ASSERT_EQ(values.status, 0);
-        ASSERT_EQ(linked.status, 0);
-        const std::vector<nlohmann::json> value_objects = Json_Lines(values.out);
-        ASSERT_EQ(value_objects.size(), 3u);
-        const nlohmann::json linked_object = Json_Lines(linked.out).at(0);
-        const struct {
-            nlohmann::json object;
-            const char* fragment;
-        } cases[] = {
-            {Json_Lines(words.out).at(0), "#v1;w=3DCCCCCD"},
-            {value_objects[0], "#v1;value=0.1"},
-            {value_objects[1], "#v1;value='A%3BB'"},
-            {value_objects[2], "#v1;value=-1"},
-            {Json_Lines(applied.out).at(0), "#v1;w=3F800000"},  // the word --apply came to
-            {linked_object, "#v1;value=0.3;scheme=irgb;show=steps;lab=add=0.6;zoom=fit"},
-        };
-        for (const auto& c : cases) {
-            EXPECT_EQ(Fragment(c.object["link"]), c.fragment);
-            // The link, given back, reports the same word with the same link.
-            const Output again =
-                Run_Report("--json --link \"" + c.object["link"].get<std::string>() + "\"");
-            ASSERT_EQ(again.status, 0) << c.fragment;
-            const nlohmann::json object = Json_Lines(again.out).at(0);
-            EXPECT_EQ(object["word"], c.object["word"]) << c.fragment;
-            EXPECT_EQ(object["link"], c.object["link"]) << c.fragment;
-        }
-        EXPECT_EQ(linked_object["word"], "3E99999A");
-        EXPECT_EQ(linked_object["typed"], "0.3");
-        EXPECT_EQ(linked_object["lab"], "add=0.6");
-        EXPECT_FALSE(Json_Lines(words.out).at(0).contains("lab"));
+// The fragment of a link, whatever page address the build put before it.
+std::string Fragment(const nlohmann::json& link) {
+    const std::string text = link.get<std::string>();
+    return text.substr(text.find('#'));
+}
+
+TEST(Vantrel_Report_Json, EachWordCarriesTheLinkThatOpensItAgain) {
+    const Output words = Run_Report("--json 3DCCCCCD");
+    const Output values = Run_Report("--json --value -- 0.1 \"'A;B'\" -1");
+    const Output applied = Run_Report("--json --value --apply fmul10 0.1");
+    const Output linked =
+        Run_Report("--json --link '#v1;value=0.3;scheme=irgb;show=steps;lab=add=0.6;zoom=fit'");
+    ASSERT_EQ(words.status, 0);
+    ASSERT_EQ(values.status, 0);
+    ASSERT_EQ(linked.status, 0);
+    const std::vector<nlohmann::json> value_objects = Json_Lines(values.out);
+    ASSERT_EQ(value_objects.size(), 3u);
+    const nlohmann::json linked_object = Json_Lines(linked.out).at(0);
+    const struct {
+        nlohmann::json object;
+        const char* fragment;
+    } cases[] = {
+        {Json_Lines(words.out).at(0), "#v1;w=3DCCCCCD"},
+        {value_objects[0], "#v1;value=0.1"},
+        {value_objects[1], "#v1;value='A%3BB'"},
+        {value_objects[2], "#v1;value=-1"},
+        {Json_Lines(applied.out).at(0), "#v1;w=3F800000"},  // the word --apply came to
+        {linked_object, "#v1;value=0.3;scheme=irgb;show=steps;lab=add=0.6;zoom=fit"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Fragment(c.object["link"]), c.fragment);
+        // The link, given back, reports the same word with the same link.
+        const Output again =
+            Run_Report("--json --link \"" + c.object["link"].get<std::string>() + "\"");
+        ASSERT_EQ(again.status, 0) << c.fragment;
+        const nlohmann::json object = Json_Lines(again.out).at(0);
+        EXPECT_EQ(object["word"], c.object["word"]) << c.fragment;
+        EXPECT_EQ(object["link"], c.object["link"]) << c.fragment;
     }
+    EXPECT_EQ(linked_object["word"], "3E99999A");
+    EXPECT_EQ(linked_object["typed"], "0.3");
+    EXPECT_EQ(linked_object["lab"], "add=0.6");
+    EXPECT_FALSE(Json_Lines(words.out).at(0).contains("lab"));
+}
 
 }  // namespace
