@@ -9,6 +9,8 @@
 #include "app/command_line.h"
 #include "core/decimal_separator.h"
 #include "core/float_settings.h"
+#include "model/link_codec.h"
+#include "model/link_failure_text.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
@@ -56,6 +58,24 @@ int main(int argc, char** argv) {
 
     vantrel::ui::TForm_Main_Vantrel window;
     window.Set_Form_About(new vantrel::ui::TForm_About(&window));  // hidden until F1
+
+    // With a value or a link the window starts on it; a bad one starts on zero
+    // (or on what of the link could be read) and says why once shown.
+    const vantrel::app::Start_Argument start = vantrel::app::Find_Start_Argument(argc, argv);
+    vantrel::model::Decoded_Link opened;
+    if (!start.error.empty()) {
+        opened.messages.push_back(start.error);
+        opened.read_any = false;
+    } else if (start.text) {
+        opened = vantrel::model::Decode_Value_Or_Link(*start.text);
+        if (opened.read_any) window.Open_Link(opened.state, vantrel::ui::Link_Opening::At_Start);
+    }
     window.show();
+    const std::string failure = vantrel::model::Link_Failure_Text(opened);
+    if (!failure.empty()) {
+        QMetaObject::invokeMethod(
+            &window, [&window, failure] { window.Show_Link_Failure(failure); },
+            Qt::QueuedConnection);
+    }
     return application.exec();
 }

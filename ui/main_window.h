@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/link_codec.h"
 #include "ops/command_table.h"
 #include "ops/float_flags.h"
 #include "ops/word_history.h"
@@ -47,6 +49,10 @@ inline constexpr char kReport_Description[] =
     "open Edit, Details (F2), whose list reads line by line.";
 // Outer height: the desktop's title bar and frame are part of it.
 inline constexpr int kWindow_Height = 450;
+
+// Opening a link at start-up sets the word the program starts on; later, the
+// word changes as any command's result does (one Undo step).
+enum class Link_Opening { At_Start, As_Step };
 
 class TForm_Main_Vantrel : public QMainWindow {
     Q_OBJECT
@@ -83,6 +89,11 @@ class TForm_Main_Vantrel : public QMainWindow {
     // Edit, Enter Value... and Details (ui/main_window_details.cpp).
     void EnterValue1Click();
     void Details1Click();
+
+    // A link's state: its word, colouring scheme and views (ui/main_window_links.cpp).
+    void Open_Link(const model::Link_State& state, Link_Opening opening);
+    // Why a link or start value could not be opened (in full), in a message box.
+    void Show_Link_Failure(const std::string& text);
 
     // The parts of the window.
     Bit_Cell_Row& Bit_Row() const { return *bit_row_; }
