@@ -80,6 +80,15 @@ Big_Unsigned& Big_Unsigned::Shift_Left(int bits) {
     return *this;
 }
 
+Big_Unsigned& Big_Unsigned::Halve() {
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        const std::uint32_t next = i + 1 < limbs_.size() ? limbs_[i + 1] : 0u;
+        limbs_[i] = (limbs_[i] >> 1) | (next << 31);
+    }
+    Trim();
+    return *this;
+}
+
 Big_Unsigned& Big_Unsigned::Add(const Big_Unsigned& other) {
     if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
     std::uint64_t carry = 0;
@@ -238,15 +247,18 @@ std::strong_ordering operator<=>(const Big_Unsigned& a, const Big_Unsigned& b) {
 }
 
 std::uint64_t Divide_Into(Big_Unsigned& numerator, const Big_Unsigned& denominator) {
-    const int spread = numerator.Bit_Length() - denominator.Bit_Length();
+    const int top = std::min(numerator.Bit_Length() - denominator.Bit_Length(), 63);
+    if (top < 0) return 0;
+    // One copy of the denominator, halved step by step: no allocation per bit.
+    Big_Unsigned step = denominator;
+    step.Shift_Left(top);
     std::uint64_t quotient = 0;
-    for (int shift = std::min(spread, 63); shift >= 0; --shift) {
-        Big_Unsigned step = denominator;
-        step.Shift_Left(shift);
+    for (int shift = top; shift >= 0; --shift) {
         if (numerator >= step) {
             numerator.Subtract(step);
             quotient |= std::uint64_t{1} << shift;
         }
+        step.Halve();
     }
     return quotient;
 }

@@ -29,6 +29,8 @@ class Big_Unsigned {
     Big_Unsigned& Multiply_Power_Of_Five(int n);
     Big_Unsigned& Multiply_Power_Of_Ten(int n);
     Big_Unsigned& Shift_Left(int bits);
+    // floor(*this / 2).
+    Big_Unsigned& Halve();
     Big_Unsigned& Add(const Big_Unsigned& other);
     // Requires *this >= other.
     Big_Unsigned& Subtract(const Big_Unsigned& other);

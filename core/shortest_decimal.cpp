@@ -61,10 +61,14 @@ std::string Shortest_Decimal(std::uint32_t word) {
     const int exponent = static_cast<int>(all.size()) - 1 - value.fraction_digits;
     while (all.back() == '0') all.pop_back();
 
-    std::string digits = all;
-    int digits_exponent = exponent;
-    // Nine significant digits always read back; try fewer first.
-    for (std::size_t count = 1; count < all.size(); ++count) {
+    // The nearer of the two decimals of `count` digits around the value that
+    // reads back, if either does.
+    struct Candidate {
+        bool found = false;
+        std::string digits;
+        int exponent = 0;
+    };
+    auto candidate_of = [&](std::size_t count) {
         const std::string down = all.substr(0, count);
         std::string up = Increment(down);
         int up_exponent = exponent;
@@ -81,16 +85,31 @@ std::string Shortest_Decimal(std::uint32_t word) {
         const std::string& second = up_is_nearer ? down : up;
         const int second_exponent = up_is_nearer ? exponent : up_exponent;
         if (Reads_Back(value.negative, first, first_exponent, word)) {
-            digits = first;
-            digits_exponent = first_exponent;
-            break;
+            return Candidate{true, first, first_exponent};
         }
         if (Reads_Back(value.negative, second, second_exponent, word)) {
-            digits = second;
-            digits_exponent = second_exponent;
-            break;
+            return Candidate{true, second, second_exponent};
+        }
+        return Candidate{};
+    };
+    // The fewest digits that read back. The two candidates of n + 1 digits lie
+    // between those of n digits and the value, and what reads back is an
+    // interval around the value: once a count reads back, every larger one
+    // does, so a binary search finds the first. All the digits always read back.
+    Candidate best{true, all, exponent};
+    std::size_t low = 1, high = all.size();  // the first count that reads back is in [low, high]
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        Candidate tried = candidate_of(middle);
+        if (tried.found) {
+            best = std::move(tried);
+            high = middle;
+        } else {
+            low = middle + 1;
         }
     }
+    std::string digits = std::move(best.digits);
+    const int digits_exponent = best.exponent;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string fixed = Fixed_Text(digits, digits_exponent);
     // Whole numbers in fixed notation show every digit of the exact value, as printf's %.0f.

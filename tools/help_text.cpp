@@ -66,7 +66,10 @@ Options:
                    also operands, exact_num and exact_den, direction,
                    error_ulps, cancelled_bits); with --steps
                    also steps (its lines); then link, the word's link (see
-                   --link), and lab for a --link with a lab. Not with --raw.
+                   --link), and lab for a --link with a lab. An input that is
+                   refused gets {"input":N,"error":"..."} in its place, N its
+                   line number or argument position, the error the text that
+                   standard error shows after them. Not with --raw.
   --worksheet SEED
                    Write a numbered practice worksheet instead of reports: its
                    tasks come from SEED (0 to 18446744073709551615) alone,

@@ -1,7 +1,5 @@
 #include "tools/word_json.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/number_texts.h"
 #include "core/windows1252.h"
 #include "core/word_details.h"
@@ -10,103 +8,269 @@ namespace vantrel::tool {
 
 namespace {
 
-// Keys in the order they are documented.
-using Json = nlohmann::ordered_json;
-
-Json Hex_Or_Null(const std::optional<std::uint32_t>& word) {
-    return word ? Json(Hex_String(*word, 8)) : Json(nullptr);
-}
-
-Json Flags_Json(unsigned flags) {
-    Json names = Json::array();
-    for (const std::string_view name : Flag_Names(flags)) names.push_back(name);
-    return names;
-}
-
-Json Command_Json(const Command_Trace& trace) {
-    return Json{{"name", trace.command->cli_name},
-                {"failed", trace.failed},
-                {"word", Hex_String(trace.after, 8)},
-                {"flags", Flags_Json(trace.flags)}};
-}
-
-Json Lab_Json(const Lab_Trace& trace) {
-    const Lab_Result& result = trace.result;
-    Json operands = Json::array({Hex_String(trace.y, 8)});
-    if (Lab_Operand_Count(trace.operation) == 2) operands.push_back(Hex_String(trace.z, 8));
-    Json object{{"name", Lab_Operation_Name(trace.operation)},
-                {"failed", false},
-                {"word", Hex_String(result.word, 8)},
-                {"flags", Flags_Json(result.flags)},
-                {"operands", std::move(operands)}};
-    if (result.exact) {
-        object["exact_num"] =
-            (result.exact->negative ? "-" : "") + result.exact->numerator.Decimal();
-        object["exact_den"] = result.exact->denominator.Decimal();
+// The length of the well-formed UTF-8 character at the start of `text`, or
+// 0: no overlong form, no surrogate, nothing past U+10FFFF.
+std::size_t Utf8_Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
     } else {
-        object["exact_num"] = nullptr;
-        object["exact_den"] = nullptr;
+        return 0;
     }
-    if (result.direction) {
-        object["direction"] = *result.direction == Rounding_Direction::Up     ? "up"
-                              : *result.direction == Rounding_Direction::Down ? "down"
-                                                                              : "exact";
-    } else {
-        object["direction"] = nullptr;
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
     }
-    object["error_ulps"] = result.error_ulps ? Json(*result.error_ulps) : Json(nullptr);
-    object["cancelled_bits"] = result.cancelled_bits ? Json(*result.cancelled_bits) : Json(nullptr);
-    return object;
+    return length;
 }
+
+// `text` as a JSON string. Invalid UTF-8 makes it false, or, with `replace`,
+// each byte that is no character becomes U+FFFD.
+bool Append_String(std::string& out, std::string_view text, bool replace = false) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Plain printable ASCII goes in as one run.
+        std::size_t run = i;
+        while (run < text.size()) {
+            const auto c = static_cast<unsigned char>(text[run]);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+            ++run;
+        }
+        out.append(text, i, run - i);
+        i = run;
+        if (i == text.size()) break;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8_Length(text.substr(i));
+            if (length == 0) {
+                if (!replace) return false;
+                out += "\xEF\xBF\xBD";
+                ++i;
+                continue;
+            }
+            out.append(text, i, length);
+            i += length;
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
+    return true;
+}
+
+// `"key":` and a value: the writer's one way of adding a member.
+class Object_Writer {
+  public:
+    explicit Object_Writer(std::string& out) : out_(out) { out_ += '{'; }
+
+    Object_Writer& Key(std::string_view key) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        Append_String(out_, key);
+        out_ += ':';
+        return *this;
+    }
+    void String(std::string_view text) { ok_ = Append_String(out_, text) && ok_; }
+    void Raw(std::string_view json) { out_ += json; }
+    void Hex_Or_Null(const std::optional<std::uint32_t>& word) {
+        if (word) {
+            out_ += '"';
+            Append_Hex(out_, *word, 8);
+            out_ += '"';
+        } else {
+            out_ += "null";
+        }
+    }
+    void End() { out_ += '}'; }
+    bool Ok() const { return ok_; }
+
+  private:
+    std::string& out_;
+    bool first_ = true;
+    bool ok_ = true;
+};
 
 }  // namespace
 
-void Append_Json_Line(std::string& out, const Json_Word& word) {
+bool Append_Json_Line(std::string& out, const Json_Word& word) {
+    const std::size_t start = out.size();
     const Word_Details details = Details_Of(word.word);
-    Json object;
-    object["word"] = Hex_String(word.word, 8);
-    Json lines = Json::array();
+    Object_Writer object(out);
+    object.Key("word").Hex_Or_Null(word.word);
+    object.Key("report").Raw("[");
+    std::string line;
     for (int i = 0; i < word.report->line_count; ++i) {
-        std::string line;
+        line.clear();
         Append_Utf8_From_Windows1252(line, word.report->Line(i));
-        lines.push_back(std::move(line));
+        if (i > 0) out += ',';
+        object.String(line);
     }
-    object["report"] = std::move(lines);
-    object["exact"] = details.exact;
-    object["shortest"] = details.shortest;
-    object["next_up"] = Hex_Or_Null(details.next_up);
-    object["next_down"] = Hex_Or_Null(details.next_down);
-    object["ulp"] = details.ulp ? Json(*details.ulp) : Json(nullptr);
-    object["half_high"] = details.half_high;
-    object["half_low"] = details.half_low;
-    object["bfloat16"] = details.bfloat16;
-    object["bytes_in_memory"] = details.bytes_in_memory;
+    out += ']';
+    object.Key("exact").String(details.exact);
+    object.Key("shortest").String(details.shortest);
+    object.Key("next_up").Hex_Or_Null(details.next_up);
+    object.Key("next_down").Hex_Or_Null(details.next_down);
+    if (details.ulp) {
+        object.Key("ulp").String(*details.ulp);
+    } else {
+        object.Key("ulp").Raw("null");
+    }
+    object.Key("half_high").String(details.half_high);
+    object.Key("half_low").String(details.half_low);
+    object.Key("bfloat16").String(details.bfloat16);
+    object.Key("bytes_in_memory").String(details.bytes_in_memory);
     if (word.typed) {
-        object["typed"] = std::string(*word.typed);
+        object.Key("typed").String(*word.typed);
         const std::optional<Rounding_Error> error = Rounding_Error_Of(*word.typed_value);
         if (error) {
-            object["rounding_error"] = error->absolute;
+            object.Key("rounding_error").String(error->absolute);
         } else {
             // Words, integers and characters are taken as they are; a NaN has no error.
-            object["rounding_error"] = Is_Nan_Word(word.typed_value->word) &&
-                                               word.typed_value->form == Typed_Form::Decimal_Real
-                                           ? Json(nullptr)
-                                           : Json("0");
+            const bool nan = Is_Nan_Word(word.typed_value->word) &&
+                             word.typed_value->form == Typed_Form::Decimal_Real;
+            object.Key("rounding_error").Raw(nan ? "null" : "\"0\"");
         }
     }
     if (word.commands != nullptr) {
-        Json commands = Json::array();
+        object.Key("commands").Raw("[");
+        bool first = true;
         for (const Step_Trace& step : *word.commands) {
-            commands.push_back(step.lab ? Lab_Json(*step.lab) : Command_Json(step.command));
+            if (!first) out += ',';
+            first = false;
+            Object_Writer command(out);
+            const auto flags = [&](unsigned bits) {
+                command.Key("flags").Raw("[");
+                bool first_flag = true;
+                for (const std::string_view name : Flag_Names(bits)) {
+                    if (!first_flag) out += ',';
+                    first_flag = false;
+                    command.String(name);
+                }
+                out += ']';
+            };
+            if (!step.lab) {
+                const Command_Trace& trace = step.command;
+                command.Key("name").String(trace.command->cli_name);
+                command.Key("failed").Raw(trace.failed ? "true" : "false");
+                command.Key("word").Hex_Or_Null(trace.after);
+                flags(trace.flags);
+                command.End();
+                continue;
+            }
+            const Lab_Trace& trace = *step.lab;
+            const Lab_Result& result = trace.result;
+            command.Key("name").String(Lab_Operation_Name(trace.operation));
+            command.Key("failed").Raw("false");
+            command.Key("word").Hex_Or_Null(result.word);
+            flags(result.flags);
+            command.Key("operands").Raw("[");
+            command.Hex_Or_Null(trace.y);
+            if (Lab_Operand_Count(trace.operation) == 2) {
+                out += ',';
+                command.Hex_Or_Null(trace.z);
+            }
+            out += ']';
+            if (result.exact) {
+                command.Key("exact_num")
+                    .String((result.exact->negative ? "-" : "") +
+                            result.exact->numerator.Decimal());
+                command.Key("exact_den").String(result.exact->denominator.Decimal());
+            } else {
+                command.Key("exact_num").Raw("null");
+                command.Key("exact_den").Raw("null");
+            }
+            if (result.direction) {
+                command.Key("direction")
+                    .String(*result.direction == Rounding_Direction::Up     ? "up"
+                            : *result.direction == Rounding_Direction::Down ? "down"
+                                                                            : "exact");
+            } else {
+                command.Key("direction").Raw("null");
+            }
+            if (result.error_ulps) {
+                command.Key("error_ulps").String(*result.error_ulps);
+            } else {
+                command.Key("error_ulps").Raw("null");
+            }
+            if (result.cancelled_bits) {
+                command.Key("cancelled_bits").Raw(std::to_string(*result.cancelled_bits));
+            } else {
+                command.Key("cancelled_bits").Raw("null");
+            }
+            command.End();
         }
-        object["commands"] = std::move(commands);
+        out += ']';
     }
-    if (word.steps != nullptr) object["steps"] = *word.steps;
-    object["link"] = word.link;
-    if (word.lab) object["lab"] = *word.lab;
-    // Every Windows-1252 byte has a code point, so the lines are valid UTF-8 for dump().
-    out += object.dump();
+    if (word.steps != nullptr) {
+        object.Key("steps").Raw("[");
+        for (std::size_t i = 0; i < word.steps->size(); ++i) {
+            if (i > 0) out += ',';
+            object.String((*word.steps)[i]);
+        }
+        out += ']';
+    }
+    object.Key("link").String(word.link);
+    if (word.lab) object.Key("lab").String(*word.lab);
+    object.End();
+    if (!object.Ok()) {
+        out.resize(start);
+        return false;
+    }
     out += '\n';
+    return true;
+}
+
+void Append_Json_Error_Line(std::string& out, long input, std::string_view error) {
+    out += "{\"input\":";
+    Append_Decimal(out, input);
+    out += ",\"error\":";
+    Append_String(out, error, /*replace=*/true);
+    out += "}\n";
 }
 
 }  // namespace vantrel::tool

@@ -16,6 +16,11 @@
 //
 // Then "link", the word's link ("#v1;w=3DCCCCCD", or its typed value,
 // scheme, views), and for a --link with a lab "lab" ("add=0.2", not applied).
+//
+// An input that is refused gets an error object in its place, so output
+// lines stay in step with the inputs:
+//
+//   {"input":3,"error":"\"xyz\" is not a word (1 to 8 hexadecimal digits, optionally after 0x)"}
 #pragma once
 
 #include <optional>
@@ -47,7 +52,12 @@ struct Json_Word {
     std::optional<std::string> lab;
 };
 
-// The object and its "\n".
-void Append_Json_Line(std::string& out, const Json_Word& word);
+// The object and its "\n"; false, with `out` as it was, when a text (the
+// typed one) is not well-formed UTF-8.
+bool Append_Json_Line(std::string& out, const Json_Word& word);
+
+// {"input":N,"error":"..."} and its "\n": N counts the arguments or the
+// lines from 1. A byte of the error that is no UTF-8 is shown as U+FFFD.
+void Append_Json_Error_Line(std::string& out, long input, std::string_view error);
 
 }  // namespace vantrel::tool

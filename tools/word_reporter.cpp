@@ -77,7 +77,7 @@ void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
         link_.word = typed_value_.word;
         link_.typed = std::string(typed_);
         Run_Commands(place);
-        Append_Report();
+        Append_Report(token, place);
         out_.Flush_If_Full();
         return;
     }
@@ -92,7 +92,7 @@ void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
     link_ = model::Link_State{};
     link_.word = *word;
     Run_Commands(place);
-    Append_Report();
+    Append_Report(token, place);
     out_.Flush_If_Full();
 }
 
@@ -116,7 +116,7 @@ void Word_Reporter::Report_Link(std::string_view link, Input_Place place) {
         typed_value_ = Parse_Typed_Value(typed_);
     }
     Run_Commands(place);
-    Append_Report();
+    Append_Report(link, place);
     out_.Flush_If_Full();
 }
 
@@ -129,12 +129,14 @@ void Word_Reporter::Report_Too_Long_Line(std::string_view prefix, Input_Place pl
 void Word_Reporter::Report_Bad_Word(std::string_view token, Input_Place place,
                                     std::string_view why) {
     saw_bad_word_ = true;
+    std::string error = Quote_Token(token);
+    error += ' ';
+    error += why;
+    if (extra_.json) Append_Json_Error_Line(out_.Text(), place.number, error);
     std::string message = "vantrel-report: ";
     Append_Place(message, place);
     message += ": ";
-    message += Quote_Token(token);
-    message += ' ';
-    message += why;
+    message += error;
     message += '\n';
     Write_Diagnostic(out_, message);
 }
@@ -169,7 +171,7 @@ void Word_Reporter::Run_Commands(Input_Place place) {
     }
 }
 
-void Word_Reporter::Append_Report() {
+void Word_Reporter::Append_Report(std::string_view token, Input_Place place) {
     Build_Report(strip_, report_, separator_);
     std::string& text = out_.Text();
     if (extra_.json) {
@@ -194,7 +196,7 @@ void Word_Reporter::Append_Report() {
         }
         word.link = model::Link_Address(model::Page_Address(), shown);
         if (link_.lab) word.lab = model::Lab_Spelling(*link_.lab);
-        Append_Json_Line(text, word);
+        if (!Append_Json_Line(text, word)) Report_Bad_Word(token, place, "is not valid UTF-8");
         return;
     }
     if (raw_) {

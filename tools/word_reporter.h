@@ -54,7 +54,8 @@ class Word_Reporter {
   private:
     void Report_Bad_Word(std::string_view token, Input_Place place, std::string_view why);
     void Run_Commands(Input_Place place);
-    void Append_Report();
+    // The report of the word on the strip; token and place name it in a message.
+    void Append_Report(std::string_view token, Input_Place place);
     void Append_Details();
     std::vector<std::string> Steps() const;
     void Append_Link_Lab();

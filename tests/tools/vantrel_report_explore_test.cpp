@@ -242,4 +242,51 @@ TEST(Vantrel_Report_Json, EachWordCarriesTheLinkThatOpensItAgain) {
     EXPECT_FALSE(Json_Lines(words.out).at(0).contains("lab"));
 }
 
+// A refused input gets an error object in its place, numbered as the message
+// on standard error numbers it, so the output lines stay in step with the
+// inputs; text that is no UTF-8 is refused per word (exit 2), never a crash.
+TEST(Vantrel_Report_Json, RefusedInputsGetAnErrorObjectInTheirPlace) {
+    const struct {
+        const char* arguments;
+        const char* input;
+        // Per output line: the word, or the input number of an error object.
+        std::vector<std::string> words;
+        std::vector<long> errors;  // same length: 0 where a word stands
+        const char* error_start;
+    } cases[] = {
+        // Arguments count from 1 after the program name, the option included.
+        {"--json 3DCCCCCD xyz 0",
+         "",
+         {"3DCCCCCD", "", "00000000"},
+         {0, 3, 0},
+         "\"xyz\" is not a word"},
+        // The empty third line is no input: it gets nothing.
+        {"--json",
+         "1\\nxyz\\n\\n2\\n",
+         {"00000001", "", "00000002"},
+         {0, 2, 0},
+         "\"xyz\" is not a word"},
+        {"--value --json", "0.5\\n1e39\\n", {"3F000000", ""}, {0, 2}, "\"1e39\" is not a value"},
+        // A lone overlong pair in quotes: before its text could reach the writer, refused.
+        {"--value --json", "\\047\\300\\201\\047\\n0.5\\n", {"", "3F000000"}, {1, 0}, "\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments + std::string(" <<< ") + c.input);
+        const Output run = Run_Report(c.arguments, c.input);
+        EXPECT_EQ(run.status, 2);
+        const std::vector<nlohmann::json> objects = Json_Lines(run.out);
+        ASSERT_EQ(objects.size(), c.words.size());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (c.errors[i] == 0) {
+                EXPECT_EQ(objects[i]["word"], c.words[i]);
+                continue;
+            }
+            EXPECT_EQ(Keys(nlohmann::ordered_json::parse(objects[i].dump())).size(), 2u);
+            EXPECT_EQ(objects[i]["input"], c.errors[i]);
+            EXPECT_EQ(objects[i]["error"].get<std::string>().rfind(c.error_start, 0), 0u)
+                << objects[i]["error"];
+        }
+    }
+}
+
 }  // namespace
