@@ -16,8 +16,10 @@ const Is_Open = (page, id) => page.$eval("#" + id, dialog => dialog.open);
 // message of a text that is no value.
 function Native_Value(typed) {
   const result = spawnSync(kReport_Tool, ["--separator", ".", "--value", "--json", "--", typed], { encoding: "utf8" });
-  if (result.stdout) return JSON.parse(result.stdout);
-  return { rejected: /is not a value \((.*)\)$/m.exec(result.stderr)[1] };
+  const object = JSON.parse(result.stdout);
+  // A refused text gets an error object: {"input":N,"error":"\"...\" is not a value (why)"}.
+  if (object.error !== undefined) return { rejected: /is not a value \((.*)\)$/.exec(object.error)[1] };
+  return object;
 }
 
 // vantrel-report --details [--apply commands] on one word: the details lines after the report.
