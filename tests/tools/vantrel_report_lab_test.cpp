@@ -2,6 +2,7 @@
 // read back from --json; bad operands are usage errors with the parser's reason.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -18,7 +19,9 @@ struct Output {
 
 // Runs the tool through the shell in the C locale; `arguments` are shell words.
 Output Run_Report(const std::string& arguments) {
-    const std::string err_file = ::testing::TempDir() + "lab_test_stderr";
+    // One file a process: ctest runs this binary's tests side by side.
+    const std::string err_file =
+        ::testing::TempDir() + "lab_test_stderr_" + std::to_string(getpid());
     const std::string command =
         "LC_ALL=C " VANTREL_REPORT_SHELL_COMMAND " " + arguments + " </dev/null 2>" + err_file;
     Output result;
