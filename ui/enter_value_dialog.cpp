@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/decimal_separator.h"
 #include "core/typed_value.h"
 #include "core/value_preview.h"
 #include "ui/dialog_fit.h"
@@ -58,7 +59,9 @@ QString Enter_Value_Dialog::Preview_Text() const {
 }
 
 void Enter_Value_Dialog::Show_Preview(const QString& text) {
-    const Typed_Value value = Parse_Typed_Value(text.toStdString());
+    // The report's decimal separator is taken as a point too: "3,14159274101257" as it shows.
+    const Typed_Value value =
+        Parse_Typed_Value(text.toStdString(), {.decimal_separator = Decimal_Separator()});
     QStringList lines;
     for (const std::string& line : Value_Preview(value)) lines << QString::fromStdString(line);
     preview_->Set_Lines(lines);

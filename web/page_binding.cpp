@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -79,6 +80,15 @@ const char* Kind_Name(vantrel::Command_Kind kind) {
     return "";
 }
 
+// The typed text as the page passes it: `length` UTF-8 bytes at `typed`, so
+// that a NUL inside it is read (and refused) like any other character.
+// The page's decimal separator is taken as a point too.
+vantrel::Typed_Value Parse_Typed(const char* typed, int length) {
+    return vantrel::Parse_Typed_Value(
+        std::string_view(typed, static_cast<std::size_t>(length < 0 ? 0 : length)),
+        {.decimal_separator = vantrel::Decimal_Separator()});
+}
+
 }  // namespace
 
 extern "C" {
@@ -114,18 +124,18 @@ EMSCRIPTEN_KEEPALIVE int vantrel_run(int index) {
 
 // What the typed UTF-8 text would give, as the Enter Value prompt previews
 // it: the lines of the preview, or the reason the text is no value.
-EMSCRIPTEN_KEEPALIVE const char* vantrel_value_preview(const char* typed) {
-    return Joined_Lines(vantrel::Value_Preview(vantrel::Parse_Typed_Value(typed)));
+EMSCRIPTEN_KEEPALIVE const char* vantrel_value_preview(const char* typed, int length) {
+    return Joined_Lines(vantrel::Value_Preview(Parse_Typed(typed, length)));
 }
 
 // 1 when the typed text is a value: the prompt's OK is enabled.
-EMSCRIPTEN_KEEPALIVE int vantrel_is_value(const char* typed) {
-    return vantrel::Parse_Typed_Value(typed).ok ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int vantrel_is_value(const char* typed, int length) {
+    return Parse_Typed(typed, length).ok ? 1 : 0;
 }
 
 // Sets the word to the typed text's value: 1, or 0 (word kept) when it is none.
-EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed) {
-    const vantrel::Typed_Value value = vantrel::Parse_Typed_Value(typed);
+EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed, int length) {
+    const vantrel::Typed_Value value = Parse_Typed(typed, length);
     if (!value.ok) return 0;
     Strip().Set_Integer(value.word);
     return 1;

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/decimal_separator.h"
 #include "core/word_details.h"
 #include "ui/details_placement.h"
 #include "ui/details_window.h"
@@ -54,6 +55,29 @@ TEST_F(Explore, EnterValuePreviewsTheRoundingAndRefusesBadTextUntilFixed) {
     Window().Menu_Item("Undo1")->trigger();
     EXPECT_EQ(Word(), 0x12345678u);
     EXPECT_EQ(Report_Lines(), report_before);
+}
+
+// In a comma locale the report's own "3,5" is a value; a NUL ends nothing:
+// the text after it is still read, and refused.
+TEST_F(Explore, EnterValueTakesTheReportsSeparatorAndReadsPastANul) {
+    Set_Decimal_Separator(',');
+    Set_Word(0);
+    QString nul_preview;
+    bool ok_after_nul = true;
+    When_Modal_Opens<Enter_Value_Dialog>([&](Enter_Value_Dialog* dialog_pointer) {
+        Enter_Value_Dialog& dialog = *dialog_pointer;
+        dialog.Value_Box()->setText(QString("1") + QChar(0) + "<b>x</b>");
+        nul_preview = dialog.Preview_Text();
+        ok_after_nul = dialog.Ok_Button()->isEnabled();
+        dialog.Value_Box()->clear();
+        QTest::keyClicks(dialog.Value_Box(), "3,5");
+        QTest::keyClick(dialog.Value_Box(), Qt::Key_Return);
+    });
+    Press(Qt::Key_E, Qt::ControlModifier);
+    Set_Decimal_Separator('.');
+    EXPECT_EQ(Word(), 0x40600000u);
+    EXPECT_FALSE(ok_after_nul);
+    EXPECT_EQ(nul_preview, "decimal real: unexpected character '\\x00'");
 }
 
 TEST_F(Explore, CancelLeavesTheWord) {

@@ -32,7 +32,8 @@ function Native_Details(word, apply) {
 // One typed text of each form, blanks around it, a character beyond ASCII, and texts that are no value.
 const kTyped = ["0.1", "-2.5e-3", "1e10", "-1e-50", "inf", "-Infinity", "nan", "42", "-1", "4294967295",
   "-2147483648", "0x3DCCCCCD", "0b101", "0x1.99999ap-4", "-0x1p-149", "'AB'", "'\u00DC'", " 7 ",
-  "", "0x", "1e39", "4294967296", "0b102", "'ABCDE'", "0x1.8", "twelve"];
+  "", "0x", "1e39", "4294967296", "0b102", "'ABCDE'", "0x1.8", "twelve",
+  "-0", "100", "10000000000", "0.1f", "0x1.99999ap-4f", "0x3F800000u", "\u00A00.5\u00A0", "1\u202E"];
 
 test("Enter Value: each typed form previews and sets the native word; rejected texts keep OK off", async () => {
   const page = await Open();
@@ -66,6 +67,20 @@ test("Enter Value: each typed form previews and sets the native word; rejected t
     assert.equal(await Focused_Id(page), "Memo1", where);
   }
   assert.deepEqual(page.problems, []);
+});
+
+test("Enter Value: a NUL is text, so what follows it is read and refused, as on the desktop and in the tool", async () => {
+  const page = await Open();
+  await Type_Word(page, 0x12345678);
+  const before = await Report_Of(page);
+  await page.keyboard.press("Control+KeyE");
+  await page.fill("#Value_Box", "1\u0000<b>x</b>");
+  assert.equal(await page.locator("#Preview").textContent(), "decimal real: unexpected character '\\x00'");
+  assert.ok(await page.locator("#Enter_Value_OK").isDisabled());
+  await page.keyboard.press("Enter");
+  assert.ok(await Is_Open(page, "Enter_Value_Dialog"));
+  await page.keyboard.press("Escape");
+  assert.equal(await Report_Of(page), before);
 });
 
 test("Enter Value: named dialog and box, the menu item, Esc and Cancel keep the word", async () => {

@@ -6,14 +6,14 @@
 //    the last float command for as long as it is open. Its lines can be
 //    selected and copied (Ctrl+C), or all copied at once ("Copy All").
 
-// Calls module function `call` with `text` as a UTF-8 C string.
+// Calls module function `call` with `text` as UTF-8 bytes and their count (a NUL in it is text).
 function With_C_String(text, call) {
   const module = Page.module;
   const size = module.lengthBytesUTF8(text) + 1;
   const pointer = module._malloc(size);
   try {
     module.stringToUTF8(text, pointer, size);
-    return call(pointer);
+    return call(pointer, size - 1);
   } finally {
     module._free(pointer);
   }
@@ -31,7 +31,7 @@ function Preview_Value() {
   const text = document.getElementById("Value_Box").value;
   const module = Page.module;
   document.getElementById("Preview").textContent =
-      With_C_String(text, typed => module.UTF8ToString(module._vantrel_value_preview(typed)));
+      With_C_String(text, (typed, length) => module.UTF8ToString(module._vantrel_value_preview(typed, length)));
   document.getElementById("Enter_Value_OK").disabled = !With_C_String(text, module._vantrel_is_value);
 }
 
