@@ -22,12 +22,12 @@ copied or saved as Windows-1252 text. F1 opens a short guide.
 With a VALUE or a LINK the window starts on it instead of on zero. A VALUE
 is typed as in Edit, Enter Value...: 0.1, 0x3DCCCCCD, 0b101, 0x1p-3, 'AB';
 one that begins with "-" comes after "--" (vantrel -- -1). A LINK is the
-page's address with its fragment, or the fragment alone, as Edit, Copy Link
-writes it: 'https://.../vantrel.html#v1;w=3DCCCCCD;scheme=float' or
-'#v1;value=0.1;show=details'. It also sets the colouring scheme and opens
-the views it names. A VALUE or LINK that cannot be read starts the window
-on zero, or on what of the link could be read, with a message box saying
-why.
+page's address with its fragment, or the fragment alone, as the "link" of
+vantrel-report --json gives it: 'https://.../vantrel.html#v1;w=3DCCCCCD' or
+'#v1;value=0.1;scheme=float;show=details'. It also sets the colouring scheme
+and opens Details when the link names it. A VALUE or LINK that cannot be
+read starts the window on zero, or on what of the link could be read, with
+a message box saying why.
 
 The same report and commands are at hand in a terminal: see vantrel-report
 (vantrel-report --link LINK reports the word of a link).
