@@ -31,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tool::Cli_Parse_Result result =
         tool::Parse_Cli(static_cast<int>(argv.size()), argv.data());
     if (!result.error.empty()) fuzz::Check_Echo_Safe(result.error, "usage error", true);
-    for (const Command* command : result.options.commands)
-        fuzz::Check(command != nullptr, "known command");
+    // Each step is a lab step (no command) or a command of the table.
+    for (const tool::Apply_Step& step : result.options.commands) {
+        fuzz::Check(step.command == nullptr || Find_Command(step.command->cli_name) == step.command,
+                    "a command of the table");
+    }
     return 0;
 }

@@ -11,7 +11,7 @@ namespace vantrel::model {
 
 namespace {
 
-constexpr std::uint64_t kSmall_Limit = std::uint64_t{1} << 32;
+[[maybe_unused]] constexpr std::uint64_t kSmall_Limit = std::uint64_t{1} << 32;
 constexpr int kLongest_Written_Zero_Run = 12;
 // Periods of 4 * 5^j bits are written in decimal up to j = 40 (29 digits).
 constexpr int kLongest_Written_Power = 40;

@@ -35,11 +35,19 @@ QByteArray Name(const QString& path) {
 // Root takes the part of `user` while `act` runs.
 void As(uid_t user, const std::function<void()>& act) {
     const uid_t was = geteuid();
-    if (was != 0) ASSERT_EQ(seteuid(0), 0);
-    if (user != 0) ASSERT_EQ(seteuid(user), 0);
+    if (was != 0) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    if (user != 0) {
+        ASSERT_EQ(seteuid(user), 0);
+    }
     act();
-    if (user != 0) ASSERT_EQ(seteuid(0), 0);
-    if (was != 0) ASSERT_EQ(seteuid(was), 0);
+    if (user != 0) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    if (was != 0) {
+        ASSERT_EQ(seteuid(was), 0);
+    }
 }
 
 // A fresh world per case: the saver's home with a file worth keeping, a
@@ -56,20 +64,21 @@ class Two_Users : public testing::Test {
 
     // The folders of case `n`.
     void Make_World(int n) {
-        base_ = root_.filePath(QString::number(n));
-        home_ = base_ + "/home";
-        sticky_ = base_ + "/tmp";
-        shared_ = base_ + "/shared";
-        ASSERT_TRUE(QDir().mkpath(home_) && QDir().mkpath(sticky_) && QDir().mkpath(shared_));
-        ASSERT_EQ(chmod(Name(base_).constData(), 0755), 0);
-        ASSERT_EQ(chown(Name(home_).constData(), kSaver, kSaver), 0);
-        ASSERT_EQ(chmod(Name(home_).constData(), 0755), 0);
-        ASSERT_EQ(chmod(Name(sticky_).constData(), 01777), 0);
-        ASSERT_EQ(chown(Name(shared_).constData(), kSaver, kSaver), 0);
-        ASSERT_EQ(chmod(Name(shared_).constData(), 0777), 0);
+        base_folder = root_.filePath(QString::number(n));
+        home_folder = base_folder + "/home";
+        sticky_folder = base_folder + "/tmp";
+        shared_folder = base_folder + "/shared";
+        ASSERT_TRUE(QDir().mkpath(home_folder) && QDir().mkpath(sticky_folder) &&
+                    QDir().mkpath(shared_folder));
+        ASSERT_EQ(chmod(Name(base_folder).constData(), 0755), 0);
+        ASSERT_EQ(chown(Name(home_folder).constData(), kSaver, kSaver), 0);
+        ASSERT_EQ(chmod(Name(home_folder).constData(), 0755), 0);
+        ASSERT_EQ(chmod(Name(sticky_folder).constData(), 01777), 0);
+        ASSERT_EQ(chown(Name(shared_folder).constData(), kSaver, kSaver), 0);
+        ASSERT_EQ(chmod(Name(shared_folder).constData(), 0777), 0);
         Make_File(Bashrc(), kSaver, 0644);
     }
-    QString Bashrc() const { return home_ + "/.bashrc"; }
+    QString Bashrc() const { return home_folder + "/.bashrc"; }
 
     static void Make_File(const QString& path, uid_t owner, mode_t mode) {
         QFile file(path);
@@ -93,7 +102,7 @@ class Two_Users : public testing::Test {
     QTemporaryDir root_;
 
   public:  // the cases name a folder by member pointer
-    QString base_, home_, sticky_, shared_;
+    QString base_folder, home_folder, sticky_folder, shared_folder;
 };
 
 // A link as the name chosen: followed only when the saver made it and no
@@ -106,15 +115,15 @@ TEST_F(Two_Users, LinkIsFollowedOnlyWhenNoOneElseCanHavePlantedIt) {
         Save_Outcome outcome;
     };
     const Case cases[] = {
-        {"another user's link in a sticky folder", &Two_Users::sticky_, kOther,
+        {"another user's link in a sticky folder", &Two_Users::sticky_folder, kOther,
          Save_Outcome::Cannot_Create},
-        {"the saver's own link in a sticky folder", &Two_Users::sticky_, kSaver,
+        {"the saver's own link in a sticky folder", &Two_Users::sticky_folder, kSaver,
          Save_Outcome::Saved},
-        {"the saver's own link in the saver's home", &Two_Users::home_, kSaver,
+        {"the saver's own link in the saver's home", &Two_Users::home_folder, kSaver,
          Save_Outcome::Saved},
-        {"the saver's own link in a folder others may write", &Two_Users::shared_, kSaver,
+        {"the saver's own link in a folder others may write", &Two_Users::shared_folder, kSaver,
          Save_Outcome::Cannot_Create},
-        {"another user's link in a folder others may write", &Two_Users::shared_, kOther,
+        {"another user's link in a folder others may write", &Two_Users::shared_folder, kOther,
          Save_Outcome::Cannot_Create},
     };
     int n = 0;
@@ -136,14 +145,14 @@ TEST_F(Two_Users, LinkIsFollowedOnlyWhenNoOneElseCanHavePlantedIt) {
         if (outcome == Save_Outcome::Cannot_Create) {
             EXPECT_EQ(Save_Error_Text(outcome, chosen), "Cannot create file " + chosen + ".");
         }
-        EXPECT_EQ(QDir(home_).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks),
+        EXPECT_EQ(QDir(home_folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks),
                   QStringList{".bashrc"});
     }
 }
 
 TEST_F(Two_Users, DanglingLinkOfAnotherUserCreatesNoFile) {
     Make_World(0);
-    const QString chosen = sticky_ + "/report.txt", planted = home_ + "/planted";
+    const QString chosen = sticky_folder + "/report.txt", planted = home_folder + "/planted";
     Plant_Link(chosen, planted, kOther);
 
     Save_Target::Kind kind = Save_Target::Kind::Create;
@@ -151,7 +160,7 @@ TEST_F(Two_Users, DanglingLinkOfAnotherUserCreatesNoFile) {
     EXPECT_EQ(kind, Save_Target::Kind::Refuse);
     EXPECT_EQ(Save_As_Saver(chosen), Save_Outcome::Cannot_Create);
     EXPECT_FALSE(QFileInfo::exists(planted));
-    EXPECT_EQ(QDir(home_).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks),
+    EXPECT_EQ(QDir(home_folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks),
               QStringList{".bashrc"});
 }
 
@@ -169,15 +178,15 @@ TEST_F(Two_Users, NameSwappedBetweenDecisionAndWritingNeverReachesTheSaversFile)
         Plant_Link(chosen, bashrc, kOther);
     };
     const Case cases[] = {
-        {"no file yet in a sticky folder, then another user's link", &Two_Users::sticky_,
+        {"no file yet in a sticky folder, then another user's link", &Two_Users::sticky_folder,
          [](const QString&) {},
          [](const QString& c, const QString& b) { Plant_Link(c, b, kOther); }},
-        {"the saver's own file in a shared folder, then a link", &Two_Users::shared_,
+        {"the saver's own file in a shared folder, then a link", &Two_Users::shared_folder,
          [](const QString& c) { Make_File(c, kSaver, 0644); }, unlink_and_link},
-        {"another user's file (rewritten in place), then a link", &Two_Users::shared_,
+        {"another user's file (rewritten in place), then a link", &Two_Users::shared_folder,
          [](const QString& c) { Make_File(c, kOther, 0666); }, unlink_and_link},
         {"another user's file (rewritten in place), then a hard link to the saver's file",
-         &Two_Users::shared_, [](const QString& c) { Make_File(c, kOther, 0666); },
+         &Two_Users::shared_folder, [](const QString& c) { Make_File(c, kOther, 0666); },
          [](const QString& c, const QString& b) {
              ASSERT_EQ(unlink(Name(c).constData()), 0);
              ASSERT_EQ(link(Name(b).constData(), Name(c).constData()), 0);
