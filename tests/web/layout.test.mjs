@@ -47,7 +47,9 @@ const Details_Place = async page => ({
   scrolled: await page.evaluate(() => document.scrollingElement.scrollTop),
 });
 
-for (const [width, height, below] of [[1024, 600, false], [1280, 800, false], [1280, 1024, true]]) {
+// Where it goes: over the report at 1024 x 600, below the window at 1280 x 1024; at 1280 x 800
+// it fits below or not by a few pixels of font height, so either place is right there.
+for (const [width, height, below] of [[1024, 600, false], [1280, 800, null], [1280, 1024, true]]) {
   test(`at ${width} x ${height} the details panel covers no bit or tool and shows its buttons`, async () => {
     const page = await Open({ viewport: { width, height } });
     await Type_Word(page, 1);  // the smallest denormal: its long values wrap
@@ -58,7 +60,7 @@ for (const [width, height, below] of [[1024, 600, false], [1280, 800, false], [1
     assert.ok(place.bits.top >= 0, "the bits stay in view");
     assert.ok(place.buttons.bottom <= height && place.panel.bottom <= height, "its buttons are in view");
     assert.ok(place.panel.left >= 0 && place.panel.right <= width);
-    assert.equal(place.panel.top >= place.window.bottom, below);
+    if (below !== null) assert.equal(place.panel.top >= place.window.bottom, below);
     // Long values wrap inside the list: nothing to scroll sideways.
     assert.ok(await page.$eval("#Details_Lines", list => list.scrollWidth <= list.clientWidth));
     // It keeps its place when the view changes size.
