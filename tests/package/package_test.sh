@@ -174,7 +174,9 @@ check "completion is registered for vantrel-report" grep -qx 'complete -F _vantr
   "$root/usr/share/bash-completion/completions/vantrel-report"
 check "completion: every option" same "$(sorted "${report_options[@]}")" "$(completions - | sort)"
 check "completion: --sep" same "--separator" "$(completions --sep)"
-check "completion: every command after --apply" same "$(sorted "${commands[@]}")" "$(completions --apply '' | sort)"
+# A lab command is completed up to its operands: "add=Y" in the help, "add=" offered.
+check "completion: every command after --apply" same \
+  "$(printf '%s\n' "${commands[@]}" | sed -E 's/=.*/=/' | sort)" "$(completions --apply '' | sort)"
 check "completion: a name after the comma of a list" same "f0.1,fmul10" "$(completions 0 --apply f0.1,fmul1)"
 check "completion: --apply=LIST in one word" same "--apply=fsqrt" "$(completions --apply=fsqr)"
 check "completion: --apply = LIST, '=' a word break" same "fsqrt" "$(completions --apply = fsqr)"
