@@ -11,10 +11,12 @@
 #include "core/float_settings.h"
 #include "model/link_codec.h"
 #include "model/link_failure_text.h"
+#include "model/window_texts.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/windows1252_qstring.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(vantrel::ui::kApplication_Title));
+    QApplication::setApplicationName(vantrel::ui::From_Utf8(vantrel::model::kApplication_Title));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(vantrel::ui::Vantrel_Icon_Image())));
     vantrel::ui::Install_Font_Substitutes();
 

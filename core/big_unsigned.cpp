@@ -103,6 +103,7 @@ Big_Unsigned& Big_Unsigned::Add(const Big_Unsigned& other) {
 }
 
 Big_Unsigned& Big_Unsigned::Subtract(const Big_Unsigned& other) {
+    assert(*this >= other);
     std::int64_t borrow = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
         std::int64_t difference = static_cast<std::int64_t>(limbs_[i]) - borrow -
@@ -116,6 +117,7 @@ Big_Unsigned& Big_Unsigned::Subtract(const Big_Unsigned& other) {
 }
 
 std::uint32_t Big_Unsigned::Divide_Small(std::uint32_t divisor) {
+    assert(divisor > 0);
     std::uint64_t remainder = 0;
     for (std::size_t i = limbs_.size(); i-- > 0;) {
         const std::uint64_t current = (remainder << 32) | limbs_[i];
@@ -247,6 +249,7 @@ std::strong_ordering operator<=>(const Big_Unsigned& a, const Big_Unsigned& b) {
 }
 
 std::uint64_t Divide_Into(Big_Unsigned& numerator, const Big_Unsigned& denominator) {
+    assert(!denominator.Is_Zero());
     const int top = std::min(numerator.Bit_Length() - denominator.Bit_Length(), 63);
     if (top < 0) return 0;
     // One copy of the denominator, halved step by step: no allocation per bit.
@@ -260,6 +263,7 @@ std::uint64_t Divide_Into(Big_Unsigned& numerator, const Big_Unsigned& denominat
         }
         step.Halve();
     }
+    assert(numerator < denominator);  // the quotient was below 2^64
     return quotient;
 }
 

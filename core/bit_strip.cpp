@@ -1,5 +1,7 @@
 #include "core/bit_strip.h"
 
+#include <cassert>
+
 #include "core/float_bits.h"
 
 namespace vantrel {
@@ -35,6 +37,7 @@ bool Bit_Strip::Bit_Is_One(std::int32_t n) const {
 }
 
 void Bit_Strip::Toggle_Bit(int n) {
+    assert(n >= 0 && n < 32);
     cells_.Set_Caption(n, Choose_Text(cells_.Caption(n) == "0", "1", "0"));
 }
 

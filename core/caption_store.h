@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,14 @@ class Caption_Store {
 class Array_Caption_Store final : public Caption_Store {
   public:
     Array_Caption_Store() { captions_.fill("0"); }
-    std::string Caption(int n) const override { return captions_[n]; }
-    void Set_Caption(int n, std::string_view text) override { captions_[n].assign(text); }
+    std::string Caption(int n) const override {
+        assert(n >= 0 && n < 32);
+        return captions_[n];
+    }
+    void Set_Caption(int n, std::string_view text) override {
+        assert(n >= 0 && n < 32);
+        captions_[n].assign(text);
+    }
 
   private:
     std::array<std::string, 32> captions_;

@@ -22,72 +22,75 @@ bool Colour(Bit_Strip& strip) {
 
 using K = Command_Kind;
 using I = Command_Id;
+using F = Float_Op;
 
 constexpr std::array kCommands = {
     Command{I::Float_Zero, "SpeedButton_Float_ZeroClick", "f0", K::Float_Preset, Float_Set_Zero, "",
-            "set to 0.0"},
+            "set to 0.0", F::Set_Zero},
     Command{I::Float_One, "SpeedButton_Float_OneClick", "f1", K::Float_Preset, Float_Set_One, "",
-            "set to 1.0"},
+            "set to 1.0", F::Set_One},
     Command{I::Float_Tenth, "SpeedButton_Float_TenthClick", "f0.1", K::Float_Preset,
-            Float_Set_Tenth, "", "set to 0.1"},
+            Float_Set_Tenth, "", "set to 0.1", F::Set_Tenth},
     Command{I::Float_Phi, "SpeedButton_Float_PhiClick", "fphi", K::Float_Preset, Float_Set_Phi, "",
-            "set to phi"},
+            "set to phi", F::Set_Phi},
     Command{I::Float_E, "SpeedButton_Float_EClick", "fe", K::Float_Preset, Float_Set_E, "",
-            "set to e"},
+            "set to e", F::Set_E},
     Command{I::Float_Pi, "SpeedButton_Float_PiClick", "fpi", K::Float_Preset, Float_Set_Pi, "",
-            "set to pi"},
+            "set to pi", F::Set_Pi},
 
     Command{I::Float_Plus1, "SpeedButton_Float_Plus1Click", "fadd1", K::Float_Operation,
             Float_Plus1, "Cannot add 1.0 in Floating Point\rNumber was probably Infinite or NaN",
-            "x + 1.0"},
-    Command{
-        I::Float_Minus1, "SpeedButton_Float_Minus1Click", "fsub1", K::Float_Operation, Float_Minus1,
-        "Cannot subtract 1.0 in Floating Point\rNumber was probably Infinite or NaN", "x - 1.0"},
+            "x + 1.0", F::Add_One},
+    Command{I::Float_Minus1, "SpeedButton_Float_Minus1Click", "fsub1", K::Float_Operation,
+            Float_Minus1,
+            "Cannot subtract 1.0 in Floating Point\rNumber was probably Infinite or NaN", "x - 1.0",
+            F::Subtract_One},
     Command{I::Float_Times10, "SpeedButton_Float_Times10Click", "fmul10", K::Float_Operation,
             Float_Times10,
             "Cannot multiply by 10.0 in Floating Point\r"
             "Number was probably too large, Infinite or NaN",
-            "x * 10.0"},
+            "x * 10.0", F::Times10},
     Command{I::Float_Divide10, "SpeedButton_Float_Divide10Click", "fdiv10", K::Float_Operation,
             Float_Divide10,
             "Cannot divide by 10.0 in Floating Point\rNumber was probably Infinite or NaN",
-            "x / 10.0"},
+            "x / 10.0", F::Divide10},
     Command{I::Float_Times2, "SpeedButton_Float_Times2Click", "fmul2", K::Float_Operation,
             Float_Times2,
             "Cannot multiply by 2.0 in Floating Point\r"
             "Number was probably too large, Infinite or NaN",
-            "x * 2.0"},
+            "x * 2.0", F::Times2},
     Command{I::Float_Divide2, "SpeedButton_Float_Divide2Click", "fdiv2", K::Float_Operation,
             Float_Divide2,
             "Cannot divide by 2.0 in Floating Point\rNumber was probably Infinite or NaN",
-            "x / 2.0"},
+            "x / 2.0", F::Divide2},
     Command{I::Float_Negate, "Negate_FloatClick", "fneg", K::Float_Operation, Float_Negate,
-            "Cannot negate in Floating Point\rNumber was probably Infinite or NaN", "-x"},
+            "Cannot negate in Floating Point\rNumber was probably Infinite or NaN", "-x",
+            F::Negate},
     Command{I::Float_Square_Root, "SquareRoot_FloatClick", "fsqrt", K::Float_Operation,
             Float_Square_Root,
             "Cannot compute square root in Floating Point\r"
             "Number was probably negative, Infinite or NaN",
-            "square root of x"},
+            "square root of x", F::Square_Root},
     Command{I::Float_Square, "Square_FloatClick", "fsquare", K::Float_Operation, Float_Square,
             "Cannot square in Floating Point\rNumber was probably too large, Infinite or NaN",
-            "x * x"},
+            "x * x", F::Square},
     Command{I::Float_Invert, "Invert_FloatClick", "finv", K::Float_Operation, Float_Invert,
-            "Cannot invert in Floating Point\rNumber was probably zero, Infinite or NaN",
-            "1.0 / x"},
+            "Cannot invert in Floating Point\rNumber was probably zero, Infinite or NaN", "1.0 / x",
+            F::Invert},
     Command{I::Float_Exp, "Exp_FloatClick", "fexp", K::Float_Operation, Float_Exp,
             "Cannot compute e^x in Floating Point\r"
             "Number was probably too large, Infinite or NaN",
-            "e^x"},
+            "e^x", F::Exp},
     Command{I::Float_Ln, "Ln_FloatClick", "fln", K::Float_Operation, Float_Ln,
             "Cannot compute Ln in Floating Point\r"
             "Number was probably zero, negative, Infinite or NaN",
-            "natural logarithm of x"},
+            "natural logarithm of x", F::Ln},
 
     Command{I::Integer_To_Float, "Integer_To_FloatClick", "itof", K::Conversion, Integer_To_Float,
-            "", "signed integer to the nearest single"},
+            "", "signed integer to the nearest single", F::Integer_To_Float},
     Command{I::Float_To_Integer, "Float_To_IntegerClick", "ftoi", K::Conversion, Float_To_Integer,
             "Cannot convert to Integer\rNumber was probably too large, Infinite or NaN",
-            "single to signed integer, toward zero"},
+            "single to signed integer, toward zero", F::Float_To_Integer},
 
     Command{I::Integer_Zero, "SpeedButton_Integer_ZeroClick", "i0", K::Integer_Preset,
             Integer_Set_Zero, "", "set to 0"},
@@ -158,6 +161,15 @@ constexpr bool Ids_In_Table_Order() {
     return true;
 }
 static_assert(Ids_In_Table_Order());
+
+// Exactly the float commands name a float operation.
+constexpr bool Float_Ops_Match_Kinds() {
+    for (const Command& command : kCommands) {
+        if (Is_Float_Command(command.kind) != (command.float_op != Float_Op::None)) return false;
+    }
+    return true;
+}
+static_assert(Float_Ops_Match_Kinds());
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Every command of the program, described once.
 //
 // Buttons, menu items, shortcuts and the command-line tool all find their
-// command here, by the window handler's name or by the short name:
+// command here, by its handler name or by the short name:
 //
 //   Find_Command("fln")            -> the Ln_FloatClick entry
 //   Find_Command("Ln_FloatClick")  -> the same entry
@@ -84,6 +84,32 @@ enum class Command_Id {
     Set_White,
 };
 
+// The float operation of a float command, for the IEEE flags: a switch over
+// it has a case for each (the compiler warns of a missing one).
+enum class Float_Op {
+    None,  // not a float command
+    Set_Zero,
+    Set_One,
+    Set_Tenth,
+    Set_Phi,
+    Set_E,
+    Set_Pi,
+    Add_One,
+    Subtract_One,
+    Times10,
+    Divide10,
+    Times2,
+    Divide2,
+    Negate,
+    Square_Root,
+    Square,
+    Invert,
+    Exp,
+    Ln,
+    Integer_To_Float,
+    Float_To_Integer,
+};
+
 // The digit entry command of `digit`, 0..9.
 constexpr Command_Id Digit_Id(int digit) {
     return static_cast<Command_Id>(static_cast<int>(Command_Id::Digit_0) + digit);
@@ -91,12 +117,13 @@ constexpr Command_Id Digit_Id(int digit) {
 
 struct Command {
     Command_Id id;
-    std::string_view handler;   // the window method that runs it
+    std::string_view handler;   // the name of its click handler, also accepted by --apply
     std::string_view cli_name;  // short name for vantrel-report --apply
     Command_Kind kind;
     bool (*run)(Bit_Strip&);   // false: failed, word unchanged
     std::string_view reason;   // float operations: two lines joined by CR
     std::string_view summary;  // what it does, for --help
+    Float_Op float_op = Float_Op::None;
 };
 
 // Float presets, operations and the conversions: the commands the details

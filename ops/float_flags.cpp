@@ -1,5 +1,7 @@
 #include "ops/float_flags.h"
 
+#include <cassert>
+
 #include "core/exact_decimal.h"
 #include "core/number_texts.h"
 #include "core/report.h"
@@ -19,12 +21,22 @@ bool Is_Zero_Word(std::uint32_t word) {
 }
 
 // The cause of a failure, from the operand's class as the failure model states it.
-unsigned Failure_Flags(std::string_view name, std::uint32_t before) {
+unsigned Failure_Flags(Float_Op op, std::uint32_t before) {
     if (Is_Signalling_Nan(before)) return kFlag_Invalid;
-    if (name == "fsqrt") return kFlag_Invalid;  // below zero
-    if (name == "fln") return Is_Zero_Word(before) ? kFlag_Divide_By_Zero : kFlag_Invalid;
-    if (name == "finv" && Is_Zero_Word(before)) return kFlag_Divide_By_Zero;
-    if (name == "fexp" && Is_Infinity_Word(before)) return kFlag_Invalid;
+    switch (op) {
+        case Float_Op::Square_Root:
+            return kFlag_Invalid;  // below zero
+        case Float_Op::Ln:
+            return Is_Zero_Word(before) ? kFlag_Divide_By_Zero : kFlag_Invalid;
+        case Float_Op::Invert:
+            if (Is_Zero_Word(before)) return kFlag_Divide_By_Zero;
+            break;
+        case Float_Op::Exp:
+            if (Is_Infinity_Word(before)) return kFlag_Invalid;
+            break;
+        default:
+            break;
+    }
     return kFlag_Overflow | kFlag_Inexact;
 }
 
@@ -49,23 +61,34 @@ Rounded_Single Add_One(const Single_Parts& x, bool subtract) {
     return Round_To_Single(one_negative, one.Subtract(m), Big_Unsigned(1), low);
 }
 
-// The exact result of a rational operation on a finite x, rounded once.
-Rounded_Single Exact_Rounding(std::string_view name, const Single_Parts& x) {
+// The exact result of a rational operation on a finite, non-zero x, rounded once.
+Rounded_Single Exact_Rounding(Float_Op op, const Single_Parts& x) {
     const Big_Unsigned m(x.significand);
     const Big_Unsigned one(1);
-    if (name == "fadd1") return Add_One(x, false);
-    if (name == "fsub1") return Add_One(x, true);
-    if (name == "fmul10")
-        return Round_To_Single(x.negative, Big_Unsigned(x.significand * 10ull), one, x.exponent);
-    if (name == "fdiv10") return Round_To_Single(x.negative, m, Big_Unsigned(5), x.exponent - 1);
-    if (name == "fmul2") return Round_To_Single(x.negative, m, one, x.exponent + 1);
-    if (name == "fdiv2") return Round_To_Single(x.negative, m, one, x.exponent - 1);
-    if (name == "fsquare") {
-        const std::uint64_t square = std::uint64_t{x.significand} * x.significand;
-        return Round_To_Single(false, Big_Unsigned(square), one, 2 * x.exponent);
+    switch (op) {
+        case Float_Op::Add_One:
+            return Add_One(x, false);
+        case Float_Op::Subtract_One:
+            return Add_One(x, true);
+        case Float_Op::Times10:
+            return Round_To_Single(x.negative, Big_Unsigned(x.significand * 10ull), one,
+                                   x.exponent);
+        case Float_Op::Divide10:
+            return Round_To_Single(x.negative, m, Big_Unsigned(5), x.exponent - 1);
+        case Float_Op::Times2:
+            return Round_To_Single(x.negative, m, one, x.exponent + 1);
+        case Float_Op::Divide2:
+            return Round_To_Single(x.negative, m, one, x.exponent - 1);
+        case Float_Op::Square: {
+            const std::uint64_t square = std::uint64_t{x.significand} * x.significand;
+            return Round_To_Single(false, Big_Unsigned(square), one, 2 * x.exponent);
+        }
+        case Float_Op::Invert:
+            return Round_To_Single(x.negative, one, m, -x.exponent);
+        default:
+            assert(false && "not a rational operation");
+            return {};
     }
-    // finv
-    return Round_To_Single(x.negative, one, m, -x.exponent);
 }
 
 // Whether r * r == x exactly, for finite r and x of the same sign.
@@ -91,42 +114,62 @@ bool Is_Tiny_Word(std::uint32_t word) {
 
 unsigned Float_Flags(const Command& command, std::uint32_t before, bool failed,
                      std::uint32_t after) {
-    const std::string_view name = command.cli_name;
-    switch (command.kind) {
-        case Command_Kind::Float_Preset:
-            // 0, 1 are exact; 0.1, phi, e and pi are rounded.
-            return name == "f0" || name == "f1" ? 0u : static_cast<unsigned>(kFlag_Inexact);
-        case Command_Kind::Float_Operation:
+    const Float_Op op = command.float_op;
+    switch (op) {
+        case Float_Op::None:
+            return 0;  // integer commands raise none
+        case Float_Op::Set_Zero:
+        case Float_Op::Set_One:
+            return 0;  // exact
+        case Float_Op::Set_Tenth:
+        case Float_Op::Set_Phi:
+        case Float_Op::Set_E:
+        case Float_Op::Set_Pi:
+            return kFlag_Inexact;  // rounded
+        case Float_Op::Add_One:
+        case Float_Op::Subtract_One:
+        case Float_Op::Times10:
+        case Float_Op::Divide10:
+        case Float_Op::Times2:
+        case Float_Op::Divide2:
+        case Float_Op::Negate:
+        case Float_Op::Square_Root:
+        case Float_Op::Square:
+        case Float_Op::Invert:
+        case Float_Op::Exp:
+        case Float_Op::Ln:
             break;
-        case Command_Kind::Conversion:
+        case Float_Op::Integer_To_Float:
+            if (failed) return kFlag_Invalid;
+            return Integer_To_Float_Outcome(before).inexact ? static_cast<unsigned>(kFlag_Inexact)
+                                                            : 0u;
+        case Float_Op::Float_To_Integer:
             if (failed) return kFlag_Invalid;  // a NaN or out of range
-            return (name == "itof" ? Integer_To_Float_Outcome(before)
-                                   : Float_To_Integer_Outcome(before))
-                           .inexact
-                       ? static_cast<unsigned>(kFlag_Inexact)
-                       : 0u;
-        default:
-            return 0;
+            return Float_To_Integer_Outcome(before).inexact ? static_cast<unsigned>(kFlag_Inexact)
+                                                            : 0u;
     }
-    if (failed) return Failure_Flags(name, before);
+    if (failed) return Failure_Flags(op, before);
     // A quiet NaN passes through and an infinity gives an exact result (1/inf is 0 exactly).
-    if (!Is_Finite_Word(before) || name == "fneg") return 0;
-    if (name == "fsqrt") {
-        return Is_Exact_Square_Root(after, before) ? 0u : static_cast<unsigned>(kFlag_Inexact);
-    }
-    if (name == "fexp") {
-        // e^x is irrational for every rational x but 0. Tiny exactly when the single is a
-        // denormal or zero: no single x puts e^x within 2^-151 below 2^-126, where a
-        // result rounded up to the smallest normal would still be tiny.
-        if (Is_Zero_Word(before)) return 0;
-        return kFlag_Inexact | (Is_Tiny_Word(after) ? kFlag_Underflow : 0u);
-    }
-    if (name == "fln") {
-        // ln x is irrational for every rational x but 1, and never near the denormals.
-        return before == 0x3F800000u ? 0u : static_cast<unsigned>(kFlag_Inexact);
+    if (!Is_Finite_Word(before)) return 0;
+    switch (op) {
+        case Float_Op::Negate:
+            return 0;
+        case Float_Op::Square_Root:
+            return Is_Exact_Square_Root(after, before) ? 0u : static_cast<unsigned>(kFlag_Inexact);
+        case Float_Op::Exp:
+            // e^x is irrational for every rational x but 0. Tiny exactly when the single is a
+            // denormal or zero: no single x puts e^x within 2^-151 below 2^-126, where a
+            // result rounded up to the smallest normal would still be tiny.
+            if (Is_Zero_Word(before)) return 0;
+            return kFlag_Inexact | (Is_Tiny_Word(after) ? kFlag_Underflow : 0u);
+        case Float_Op::Ln:
+            // ln x is irrational for every rational x but 1, and never near the denormals.
+            return before == 0x3F800000u ? 0u : static_cast<unsigned>(kFlag_Inexact);
+        default:
+            break;
     }
     if (Is_Zero_Word(before)) return 0;  // 0 + 1, 0 * 10, 0 / 2 ...: exact
-    return Rounding_Flags(Exact_Rounding(name, Split_Single(before)));
+    return Rounding_Flags(Exact_Rounding(op, Split_Single(before)));
 }
 
 Command_Trace Run_Traced(const Command& command, Bit_Strip& strip) {

@@ -30,7 +30,7 @@ bool Integer_Square(Bit_Strip& strip);
 // w * 10 + digit, modulo 2^32.
 bool Times10_Plus_Digit(Bit_Strip& strip, int digit);
 
-// The largest r with r * r <= w, through the extended square root, truncated.
+// The largest r with r * r <= w: the double square root of w, truncated.
 std::uint32_t Integer_Square_Root_Of(std::uint32_t w);
 
 // Writes a fixed word: the integer and colour presets.

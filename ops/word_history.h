@@ -43,6 +43,12 @@ class Word_History {
     // Puts the last undone word back into the cells; false when there is none.
     bool Redo(Bit_Strip& strip);
 
+    // Forgets every step; keeps its ring for the next ones.
+    void Clear() {
+        undo_count_ = 0;
+        redo_count_ = 0;
+    }
+
     bool Can_Undo() const { return undo_count_ > 0; }
     bool Can_Redo() const { return redo_count_ > 0; }
     std::size_t Undo_Count() const { return undo_count_; }

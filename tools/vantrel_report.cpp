@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The program's start-up settings: x87 extended, round to nearest, no traps.
+    // The program's start-up settings: round to nearest even, no traps, no flags.
     vantrel::Establish_Float_Settings();
     if (options.worksheet_seed) {
         const vantrel::Worksheet_Request request{.seed = *options.worksheet_seed,

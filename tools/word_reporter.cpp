@@ -71,7 +71,7 @@ void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
             Report_Bad_Word(token, place, "is not a value (" + typed_value_.error + ")");
             return;
         }
-        strip_.Set_Integer(typed_value_.word);
+        state_.Start_At(typed_value_.word);
         word_was_typed_ = true;
         link_ = model::Link_State{};
         link_.word = typed_value_.word;
@@ -87,7 +87,7 @@ void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
                         "is not a word (1 to 8 hexadecimal digits, optionally after 0x)");
         return;
     }
-    strip_.Set_Integer(*word);
+    state_.Start_At(*word);
     word_was_typed_ = false;
     link_ = model::Link_State{};
     link_.word = *word;
@@ -109,7 +109,7 @@ void Word_Reporter::Report_Link(std::string_view link, Input_Place place) {
         Write_Diagnostic(out_, message);
     }
     link_ = std::move(decoded.state);
-    strip_.Set_Integer(link_.word);
+    state_.Start_At(link_.word);
     word_was_typed_ = link_.typed.has_value();
     if (word_was_typed_) {
         typed_ = Trim_Blanks(*link_.typed);
@@ -146,20 +146,20 @@ void Word_Reporter::Run_Commands(Input_Place place) {
     for (const Apply_Step& step : commands_) {
         if (step.command == nullptr) {
             // IEEE 754's default results are results: a lab step never fails.
-            Lab_Trace lab = Run_Lab_Traced(step.operation, strip_.Get_Integer(), step.y, step.z);
-            strip_.Set_Integer(lab.result.word);
+            Lab_Trace lab = Run_Lab_Traced(step.operation, state_.Word(), step.y, step.z);
+            state_.Set_Word(lab.result.word);
             traces_.push_back({{}, std::move(lab)});
             continue;
         }
         const Command* command = step.command;
-        traces_.push_back({Run_Traced(*command, strip_), std::nullopt});
+        traces_.push_back({state_.Run(*command), std::nullopt});
         if (!traces_.back().command.failed) continue;
         saw_failed_command_ = true;
         // A failed command leaves the word as it was: the strip still holds the word before it.
         std::string message = "vantrel-report: ";
         Append_Place(message, place);
         message += ": word ";
-        Append_Hex(message, strip_.Get_Integer(), 8);
+        Append_Hex(message, state_.Word(), 8);
         message += ": ";
         message += command->cli_name;
         message += " (";
@@ -172,11 +172,11 @@ void Word_Reporter::Run_Commands(Input_Place place) {
 }
 
 void Word_Reporter::Append_Report(std::string_view token, Input_Place place) {
-    Build_Report(strip_, report_, separator_);
+    Build_Report(state_.Strip(), report_, separator_);
     std::string& text = out_.Text();
     if (extra_.json) {
         Json_Word word;
-        word.word = strip_.Get_Integer();
+        word.word = state_.Word();
         word.report = &report_;
         if (word_was_typed_) {
             word.typed = typed_;
@@ -190,8 +190,8 @@ void Word_Reporter::Append_Report(std::string_view token, Input_Place place) {
         }
         // The link of the word as reported: after --apply, of the word it came to.
         model::Link_State shown = link_;
-        if (strip_.Get_Integer() != shown.word) {
-            shown.word = strip_.Get_Integer();
+        if (state_.Word() != shown.word) {
+            shown.word = state_.Word();
             shown.typed.reset();
         }
         word.link = model::Link_Address(model::Page_Address(), shown);
@@ -220,7 +220,7 @@ void Word_Reporter::Append_Report(std::string_view token, Input_Place place) {
 
 std::vector<std::string> Word_Reporter::Steps() const {
     model::Steps_Input input;
-    input.word = strip_.Get_Integer();
+    input.word = state_.Word();
     if (word_was_typed_) input.typed = model::Typed_Origin_Of(typed_, typed_value_);
     for (auto trace = traces_.rbegin(); trace != traces_.rend(); ++trace) {
         if (trace->lab) {
@@ -246,7 +246,7 @@ void Word_Reporter::Append_Link_Lab() {
 
 void Word_Reporter::Append_Details() {
     std::string& text = out_.Text();
-    for (const std::string& line : Details_Lines(Details_Of(strip_.Get_Integer()))) {
+    for (const std::string& line : Details_Lines(Details_Of(state_.Word()))) {
         text += line;
         text += '\n';
     }

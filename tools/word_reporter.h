@@ -1,5 +1,5 @@
-// One word's way through vantrel-report: parse it, load it into the bit
-// strip, run the --apply commands on the strip, append its report.
+// One word's way through vantrel-report: parse it, start the word's state
+// from it, run the --apply commands through that state, append its report.
 //
 // As in the program, the word lives only in the 32 captions of the strip;
 // one Report and the output buffer are reused for every word.
@@ -13,6 +13,7 @@
 #include "core/report.h"
 #include "core/typed_value.h"
 #include "model/link_codec.h"
+#include "model/word_state.h"
 #include "ops/command_table.h"
 #include "ops/float_flags.h"
 #include "tools/cli_options.h"
@@ -65,7 +66,7 @@ class Word_Reporter {
     bool raw_;
     char separator_;
     Array_Caption_Store cells_;
-    Bit_Strip strip_{cells_};
+    model::Word_State state_{cells_};
     Report report_;
     Extra_Output extra_;
     std::vector<Step_Trace> traces_;  // of the current word

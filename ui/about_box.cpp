@@ -10,9 +10,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ui/about_help_text.h"
+#include "model/window_texts.h"
 #include "ui/about_pictures.h"
 #include "ui/fonts.h"
+#include "ui/windows1252_qstring.h"
 #include "ui/x11_frame.h"
 
 namespace vantrel::ui {
@@ -37,7 +38,7 @@ bool Is_Enter(const QEvent* event) {
 TForm_About::TForm_About(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form_About"));
-    setWindowTitle(QStringLiteral("About Dr. Orsk's Vantrel V1.0"));
+    setWindowTitle(From_Utf8(model::kAbout_Caption));
     setFixedSize(392, 246);
     setFont(Window_Font());
     setModal(true);
@@ -68,7 +69,7 @@ TForm_About::TForm_About(QWidget* parent)
     QPalette face = Memo1->palette();
     face.setColor(QPalette::Base, palette().color(QPalette::Button));
     Memo1->setPalette(face);
-    Memo1->setPlainText(About_Help_Text());
+    Memo1->setPlainText(From_Utf8(model::About_Help_Text()));
     Memo1->installEventFilter(this);
 
     setTabOrder(BitBtn1, Memo1);

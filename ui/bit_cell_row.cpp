@@ -11,6 +11,11 @@ namespace vantrel::ui {
 
 namespace {
 
+QColor Cell_Colour(Colour_Scheme scheme, int n) {
+    const model::Rgb colour = model::Scheme_Colour(scheme, n);
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
 constexpr int kCell_Top = 2;
 constexpr int kFirst_Cell_Left = 2;
 
@@ -33,7 +38,7 @@ Bit_Cell_Row::Bit_Cell_Row(QWidget* parent, Colour_Scheme scheme,
         cells_[n] = cell;
         cell->setObjectName(QStringLiteral("Bit_Label_%1").arg(n));
         cell->setFont(Bit_Cell_Font());
-        cell_colours.setColor(QPalette::Window, Scheme_Colour(scheme, n));
+        cell_colours.setColor(QPalette::Window, Cell_Colour(scheme, n));
         cell->setPalette(cell_colours);
         cell->setAutoFillBackground(true);
         cell->setText(QStringLiteral("0"));
@@ -62,7 +67,7 @@ void Bit_Cell_Row::Set_Caption(int n, std::string_view text) {
 void Bit_Cell_Row::Show_Colour_Scheme(Colour_Scheme scheme) {
     for (int n = 0; n < 32; ++n) {
         QPalette colours = cells_[n]->palette();
-        colours.setColor(QPalette::Window, Scheme_Colour(scheme, n));
+        colours.setColor(QPalette::Window, Cell_Colour(scheme, n));
         cells_[n]->setPalette(colours);
     }
 }

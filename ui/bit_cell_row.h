@@ -13,10 +13,12 @@
 #include <string_view>
 
 #include "core/caption_store.h"
+#include "model/colour_schemes.h"
 #include "ui/bevel_panel.h"
-#include "ui/colour_schemes.h"
 
 namespace vantrel::ui {
+
+using model::Colour_Scheme;
 
 class Bit_Cell_Row : public Bevel_Panel, public Caption_Store {
     Q_OBJECT

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "core/word_details.h"
+#include "model/window_texts.h"
 #include "ui/hanging_line_delegate.h"
+#include "ui/windows1252_qstring.h"
 
 namespace vantrel::ui {
 
@@ -49,7 +51,7 @@ QString Lines_Text(const QStringList& lines) {
 
 Details_Window::Details_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Details_Window"));
-    setWindowTitle(QStringLiteral("Details"));
+    setWindowTitle(From_Utf8(model::kDetails_Caption));
 
     lines_ = new Details_List(this);
     lines_->setObjectName(QStringLiteral("Details_Lines"));

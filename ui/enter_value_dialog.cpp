@@ -10,7 +10,9 @@
 #include "core/decimal_separator.h"
 #include "core/typed_value.h"
 #include "core/value_preview.h"
+#include "model/window_texts.h"
 #include "ui/dialog_fit.h"
+#include "ui/windows1252_qstring.h"
 #include "ui/wrapped_lines.h"
 
 namespace vantrel::ui {
@@ -19,13 +21,10 @@ Enter_Value_Dialog::Enter_Value_Dialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Enter_Value_Dialog"));
-    setWindowTitle(QStringLiteral("Enter Value"));
+    setWindowTitle(From_Utf8(model::kEnter_Value_Caption));
     setModal(true);
 
-    auto* prompt = new QLabel(
-        QStringLiteral(
-            "&Value: 0.1, -2.5e-3, inf, 42, -1, 0x3DCCCCCD, 0b101, 0x1.99999ap-4 or 'AB'"),
-        this);
+    auto* prompt = new QLabel(From_Utf8(model::kEnter_Value_Prompt), this);
     value_box_ = new QLineEdit(this);
     value_box_->setObjectName(QStringLiteral("Value_Box"));
     value_box_->setAccessibleName(QStringLiteral("Value"));

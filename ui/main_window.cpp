@@ -15,21 +15,23 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <map>
+#include <string>
 
 #include "core/bit_strip.h"
 #include "core/decimal_separator.h"
 #include "core/report.h"
+#include "model/menu_rows.h"
+#include "model/tool_button_rows.h"
+#include "model/window_texts.h"
 #include "ui/app_icon.h"
 #include "ui/bevel_panel.h"
 #include "ui/bit_cell_row.h"
 #include "ui/fonts.h"
+#include "ui/key_sequence.h"
 #include "ui/keyboard_filter.h"
-#include "ui/menu_table.h"
-#include "ui/menu_texts.h"
 #include "ui/plain_check_style.h"
 #include "ui/report_copy.h"
 #include "ui/report_scroll_bar_style.h"
-#include "ui/tool_button_table.h"
 #include "ui/windows1252_qstring.h"
 #include "ui/word_announcer.h"
 #include "ui/x11_frame.h"
@@ -49,24 +51,16 @@ QString To_QString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A caption declared for the Symbol font, as the Greek letter it draws.
-QString Button_Caption(const Tool_Button_Row& row) {
-    if (row.font == Button_Font::Symbol) {
-        if (row.caption == "f") return QString(QChar(0x03C6));  // phi
-        if (row.caption == "p") return QString(QChar(0x03C0));  // pi
-    }
-    return From_Windows1252(row.caption);
-}
-
-QFont Button_Font_Of(const Tool_Button_Row& row) {
-    return Pixel_Font("Arial", kTool_Font_Pixels, true, row.font == Button_Font::Arial_Italic);
+QFont Button_Font_Of(const model::Tool_Button_Row& row) {
+    return Pixel_Font("Arial", model::kTool_Font_Pixels, true,
+                      row.font == model::Button_Font::Arial_Italic);
 }
 
 }  // namespace
 
 TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form_Main_Vantrel"));
-    setWindowTitle(QString::fromUtf8(kWindow_Caption));
+    setWindowTitle(To_QString(model::kWindow_Caption));
     // Close and minimise only: the size is fixed, so no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -87,6 +81,7 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
 
     // Integer, as the "Color as Integer" item checked at start says.
     bit_row_ = new Bit_Cell_Row(client, Colour_Scheme::Integer, [this](int n) { Toggle_Bit(n); });
+    state_ = std::make_unique<model::Word_State>(*bit_row_);
     Panel_Tools_ = new Bevel_Panel(client);
     Panel_Tools_->setObjectName(QStringLiteral("Panel_Tools"));
     Panel_Tools_->setFixedHeight(kTools_Height);
@@ -133,14 +128,14 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
 TForm_Main_Vantrel::~TForm_Main_Vantrel() = default;
 
 void TForm_Main_Vantrel::Build_Tool_Buttons() {
-    for (const Tool_Button_Row& row : Tool_Button_Rows()) {
+    for (const model::Tool_Button_Row& row : model::Tool_Button_Rows()) {
         const Command& command = Command_Of(row.command);
         auto* button = new QToolButton(Panel_Tools_);
         button->setObjectName(To_QString(row.object_name));
-        button->setGeometry(row.left, row.top, row.width, kTool_Button_Height);
+        button->setGeometry(row.left, row.top, row.width, model::kTool_Button_Height);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFont(Button_Font_Of(row));
-        button->setText(Button_Caption(row));
+        button->setText(To_QString(model::Shown_Button_Caption(row)));
         button->setToolTip(From_Windows1252(row.hint));
         connect(button, &QToolButton::clicked, this, [this, &command] { Run_Command(command); });
     }
@@ -148,15 +143,12 @@ void TForm_Main_Vantrel::Build_Tool_Buttons() {
 
 void TForm_Main_Vantrel::Build_Menus() {
     std::map<std::string_view, QMenu*> menus;
-    for (const Menu_Row& row : Menu_Rows()) {
+    for (const model::Menu_Row& row : model::Menu_Rows()) {
         QMenu* parent_menu = row.parent.empty() ? nullptr : menus.at(row.parent);
-        QString caption = Menu_Caption(row.caption, row.mnemonic);
-        // An entry never shown claims no mnemonic: "&Hidden" would share Alt+H
-        // with "&Help", and the menu bar would take turns between the two.
-        if (!row.visible) caption.remove(QLatin1Char('&'));
+        const std::string caption = model::Shown_Caption(row);
         if (row.Is_Menu()) {
-            QMenu* menu = parent_menu != nullptr ? parent_menu->addMenu(caption)
-                                                 : menuBar()->addMenu(caption);
+            QMenu* menu = parent_menu != nullptr ? parent_menu->addMenu(To_QString(caption))
+                                                 : menuBar()->addMenu(To_QString(caption));
             menu->setObjectName(To_QString(row.object_name));
             menu->setStyle(&Plain_Check_Style::Instance());
             menu->menuAction()->setObjectName(To_QString(row.object_name));
@@ -170,11 +162,13 @@ void TForm_Main_Vantrel::Build_Menus() {
         }
         auto* action = new QAction(this);
         action->setObjectName(To_QString(row.object_name));
-        QString text = caption;
-        if (row.shortcut.key() != Qt::Key_unknown) {
-            action->setShortcut(QKeySequence(row.shortcut));
+        QString text = To_QString(caption);
+        if (!row.shortcut.Is_None()) {
+            QList<QKeySequence> keys{Key_Sequence(row.shortcut)};
+            if (!row.second_shortcut.Is_None()) keys.append(Key_Sequence(row.second_shortcut));
+            action->setShortcuts(keys);
             // A tab in the text makes the menu show our shortcut text instead of Qt's.
-            text += QLatin1Char('\t') + Shortcut_Text(row.shortcut);
+            text += QLatin1Char('\t') + To_QString(model::Key_Text(row.shortcut));
         }
         action->setText(text);
         action->setCheckable(row.Is_Checkable());
@@ -187,14 +181,11 @@ void TForm_Main_Vantrel::Build_Menus() {
     }
     Undo1_ = Menu_Item("Undo1");
     Redo1_ = Menu_Item("Redo1");
-    // The second key of Redo, as many programs have it; the menu shows the first.
-    Redo1_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Update_History_Items();
 }
 
 // Commands are held by reference: the command table lives for the whole run.
-void TForm_Main_Vantrel::Connect_Item(QAction* action, const Item_Target& target) {
+void TForm_Main_Vantrel::Connect_Item(QAction* action, const model::Item_Target& target) {
     if (const auto* id = std::get_if<Command_Id>(&target)) {
         const Command& command = Command_Of(*id);
         connect(action, &QAction::triggered, this, [this, &command] { Run_Command(command); });
@@ -202,8 +193,9 @@ void TForm_Main_Vantrel::Connect_Item(QAction* action, const Item_Target& target
         colour_scheme_items_.emplace_back(action, *scheme);
         connect(action, &QAction::triggered, this,
                 [this, scheme = *scheme] { Show_Colour_Scheme(scheme); });
-    } else if (const auto* method = std::get_if<Window_Action>(&target)) {
-        connect(action, &QAction::triggered, this, [this, method = *method] { (this->*method)(); });
+    } else if (const auto* window_action = std::get_if<model::Window_Action>(&target)) {
+        connect(action, &QAction::triggered, this,
+                [this, window_action = *window_action] { Run_Window_Action(window_action); });
     }
 }
 
@@ -244,17 +236,20 @@ void TForm_Main_Vantrel::Update_All() {
 void TForm_Main_Vantrel::Show_Error(std::string_view reason) {
     QString text = From_Windows1252(Error_Box_Text(reason));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplication_Title), text,
+    QMessageBox box(QMessageBox::NoIcon, To_QString(model::kApplication_Title), text,
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void TForm_Main_Vantrel::Run_Command(const Command& command) {
-    const std::uint32_t before = Bit_Strip(*bit_row_).Get_Integer();
-    const bool done = Change_Word(command.run);
-    Note_Command(command, before, !done);
-    if (!done) Show_Error(command.reason);
+    if (!state_->Run(command).failed) {
+        Show_Changed_Word();
+        return;
+    }
+    // The word stays, but the details show the failed command.
+    Refresh_Details();
+    Show_Error(command.reason);
 }
 
 void TForm_Main_Vantrel::Show_Colour_Scheme(Colour_Scheme scheme) {

@@ -1,17 +1,17 @@
 // The main window: the bit cell row, the tool bar with the colour swatch, the
 // report area and the menus.
 //
-// The word lives in the bit cell row alone (the Caption_Store). Every menu item
-// and tool button runs the target its row names: a command of the ops command
-// table through Run_Command, a colouring scheme, or one of the window actions
-// below.
+// The word lives in the bit cell row alone (the Caption_Store); the model's
+// Word_State changes it and keeps its history. Every menu item and tool button
+// runs the target its model row names: a command of the ops command table
+// through Run_Command, a colouring scheme, or a window action through
+// Run_Window_Action.
 #pragma once
 
 #include <QList>
 #include <QMainWindow>
 #include <QMargins>
-#include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "model/link_codec.h"
+#include "model/colour_schemes.h"
+#include "model/menu_rows.h"
+#include "model/word_state.h"
 #include "ops/command_table.h"
-#include "ops/float_flags.h"
 #include "ops/word_history.h"
-#include "ui/colour_schemes.h"
-#include "ui/menu_table.h"
 
 class QAction;
 class QLabel;
@@ -39,9 +39,8 @@ class Save_Report_Dialog;
 class TForm_About;
 class Word_Announcer;
 
-// The application's title: the caption of every message box it shows.
-inline constexpr char kApplication_Title[] = "Dr. Orsk's Vantrel";
-inline constexpr char kWindow_Caption[] = "Dr. Orsk's Program to Vantrel";
+using model::Colour_Scheme;
+
 // How to read the report with a screen reader, whose line keys change the word there.
 inline constexpr char kReport_Description[] =
     "The word's readings, one a line. Here the arrow keys, Page Up, Page Down and the digits "
@@ -70,14 +69,12 @@ class TForm_Main_Vantrel : public QMainWindow {
     // Ticks the scheme's Options item alone and tints the cells. The word, the
     // report, its caret and its selection stay as they are.
     void Show_Colour_Scheme(Colour_Scheme scheme);
-    // The one way the word changes (commands, clicks, digits, Toggle Bit, typed
-    // values): runs `change` on the cells; if it succeeds, records the step for
-    // Undo and refreshes. Returns what `change` returned.
-    bool Change_Word(const std::function<bool(Bit_Strip&)>& change);
     // A click on bit n's cell, or Toggle Bit n.
     void Toggle_Bit(int n);
 
-    // Window actions of the menu table (ui/main_window_actions.cpp).
+    // The window method of each window action of the menu rows.
+    void Run_Window_Action(model::Window_Action action);
+    // Window actions of the menu rows (ui/main_window_actions.cpp).
     void SaveAs1Click();
     void Copy1Click();
     void Exit1Click();
@@ -111,7 +108,7 @@ class TForm_Main_Vantrel : public QMainWindow {
     TForm_About* Form_About() const { return Form_About_; }
     void Set_Form_About(TForm_About* about) { Form_About_ = about; }
     // The words of this run before and after the current one.
-    const Word_History& History() const { return history_; }
+    const Word_History& History() const { return state_->History(); }
     // What screen readers are told after each change of the word.
     Word_Announcer* Announcer() const { return announcer_; }
     // The Details window once Details was chosen; nullptr before.
@@ -126,7 +123,9 @@ class TForm_Main_Vantrel : public QMainWindow {
   private:
     void Build_Tool_Buttons();
     void Build_Menus();
-    void Connect_Item(QAction* action, const Item_Target& target);
+    void Connect_Item(QAction* action, const model::Item_Target& target);
+    // After the word changed: the report, the details, Undo and Redo.
+    void Show_Changed_Word();
     // Keeps the swatch right of the last button column.
     void Panel_ToolsResize();
     // Outer height kWindow_Height and the frame centred on the screen.
@@ -135,8 +134,6 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Fit_Outer_Height();
     // Undo and Redo are enabled exactly when there is a step to take.
     void Update_History_Items();
-    // Keeps the last float command for the Details window.
-    void Note_Command(const Command& command, std::uint32_t before, bool failed);
     // Shows the word and the last float command in the Details window, if open.
     void Refresh_Details();
     // Sizes the Details window to its lines and puts it where it hides the least.
@@ -151,11 +148,10 @@ class TForm_Main_Vantrel : public QMainWindow {
     std::vector<std::pair<QAction*, Colour_Scheme>> colour_scheme_items_;
     TForm_About* Form_About_ = nullptr;
     Save_Report_Dialog* SaveDialog1_ = nullptr;
-    Word_History history_;
+    std::unique_ptr<model::Word_State> state_;
     QAction* Undo1_ = nullptr;
     QAction* Redo1_ = nullptr;
     Details_Window* Details_ = nullptr;
-    std::optional<Command_Trace> last_float_command_;
     Word_Announcer* announcer_ = nullptr;
     bool shown_once_ = false;
     bool placed_ = false;

@@ -1,9 +1,11 @@
-// The window actions of the File, Edit and Help menus: save and copy the
-// report, the About box, and Exit.
+// The window actions of the menu rows: each runs its window method here, in
+// one switch (the compiler warns of an action without a case); save and copy
+// the report, the About box, and Exit.
 #include <QMessageBox>
 
 #include "core/bit_strip.h"
 #include "core/report.h"
+#include "model/window_texts.h"
 #include "ui/about_box.h"
 #include "ui/bit_cell_row.h"
 #include "ui/main_window.h"
@@ -12,6 +14,30 @@
 #include "ui/save_report_dialog.h"
 
 namespace vantrel::ui {
+
+void TForm_Main_Vantrel::Run_Window_Action(model::Window_Action action) {
+    using A = model::Window_Action;
+    switch (action) {
+        case A::Save_As:
+            return SaveAs1Click();
+        case A::Exit:
+            return Exit1Click();
+        case A::Undo:
+            return Undo1Click();
+        case A::Redo:
+            return Redo1Click();
+        case A::Copy:
+            return Copy1Click();
+        case A::Enter_Value:
+            return EnterValue1Click();
+        case A::Details:
+            return Details1Click();
+        case A::Toggle_Bit:
+            return ToggleBit1Click();
+        case A::About:
+            return About1Click();
+    }
+}
 
 // Writes the report text to a file the user chooses.
 void TForm_Main_Vantrel::SaveAs1Click() {
@@ -23,7 +49,9 @@ void TForm_Main_Vantrel::SaveAs1Click() {
     const std::string text = Report_Text(Build_Report(strip));
     const Save_Outcome outcome = Write_Report_File(path, QByteArray::fromStdString(text));
     if (outcome == Save_Outcome::Saved) return;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplication_Title),
+    const std::string_view title = model::kApplication_Title;
+    QMessageBox box(QMessageBox::Critical,
+                    QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
                     Save_Error_Text(outcome, path), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -23,11 +23,8 @@ namespace vantrel::ui {
 void TForm_Main_Vantrel::EnterValue1Click() {
     Enter_Value_Dialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const std::uint32_t word = dialog.Word();
-    Change_Word([word](Bit_Strip& strip) {
-        strip.Set_Integer(word);
-        return true;
-    });
+    state_->Set_Word(dialog.Word());
+    Show_Changed_Word();
 }
 
 namespace {
@@ -64,8 +61,7 @@ void TForm_Main_Vantrel::Details1Click() {
         }
     }
     if (!Details_->isVisible()) {
-        Details_->Show_Word(Bit_Strip(*bit_row_).Get_Integer(),
-                            last_float_command_ ? &*last_float_command_ : nullptr);
+        Details_->Show_Word(state_->Word(), state_->Last_Float_Command());
         Place_Details_Window();
     }
     Details_->show();
@@ -91,18 +87,9 @@ void TForm_Main_Vantrel::Place_Details_Window() {
     Details_->setGeometry(outer.marginsRemoved(frame));
 }
 
-void TForm_Main_Vantrel::Note_Command(const Command& command, std::uint32_t before, bool failed) {
-    if (!Is_Float_Command(command.kind)) return;
-    const std::uint32_t after = Bit_Strip(*bit_row_).Get_Integer();
-    last_float_command_ =
-        Command_Trace{&command, before, after, failed, Float_Flags(command, before, failed, after)};
-    Refresh_Details();
-}
-
 void TForm_Main_Vantrel::Refresh_Details() {
     if (Details_ == nullptr || !Details_->isVisible()) return;
-    Details_->Show_Word(Bit_Strip(*bit_row_).Get_Integer(),
-                        last_float_command_ ? &*last_float_command_ : nullptr);
+    Details_->Show_Word(state_->Word(), state_->Last_Float_Command());
 }
 
 }  // namespace vantrel::ui

@@ -7,23 +7,25 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "model/window_texts.h"
 #include "ui/report_file.h"
+#include "ui/windows1252_qstring.h"
 
 namespace vantrel::ui {
 
 namespace {
 
-const QString kAll_Files = QStringLiteral("All Files (*.*)");
+const QString kAll_Files = From_Utf8(model::kSave_Filters[1]);
 
 }  // namespace
 
 Save_Report_Dialog::Save_Report_Dialog(QWidget* parent) : QFileDialog(parent) {
     setObjectName(QStringLiteral("SaveDialog1"));
-    setWindowTitle(QStringLiteral("Save Results to File..."));
+    setWindowTitle(From_Utf8(model::kSave_Caption));
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setNameFilters({QStringLiteral("Text Files (*.txt)"), kAll_Files});
+    setNameFilters({From_Utf8(model::kSave_Filters[0]), kAll_Files});
     setDefaultSuffix(QStringLiteral("txt"));
     // Qt's own question names the chosen name even when it is a link to
     // another file: accept() asks instead, naming the file really written.

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/window_texts.h"
 #include "ops/bit_number.h"
 #include "ui/dialog_fit.h"
+#include "ui/windows1252_qstring.h"
 
 namespace vantrel::ui {
 
@@ -15,10 +17,10 @@ Toggle_Bit_Dialog::Toggle_Bit_Dialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Toggle_Bit_Dialog"));
-    setWindowTitle(QStringLiteral("Toggle Bit"));
+    setWindowTitle(From_Utf8(model::kToggle_Bit_Caption));
     setModal(true);
 
-    auto* prompt = new QLabel(QStringLiteral("&Bit number (0 to 31):"), this);
+    auto* prompt = new QLabel(From_Utf8(model::kToggle_Bit_Prompt), this);
     number_box_ = new QLineEdit(this);
     number_box_->setObjectName(QStringLiteral("Bit_Number"));
     number_box_->setMaxLength(16);

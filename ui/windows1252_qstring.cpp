@@ -19,4 +19,8 @@ QString From_Windows1252(std::string_view text) {
     return out;
 }
 
+QString From_Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace vantrel::ui

@@ -19,9 +19,11 @@
 
 #include "core/decimal_separator.h"
 #include "core/float_settings.h"
+#include "model/window_texts.h"
 #include "ui/about_box.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/windows1252_qstring.h"
 
 namespace {
 
@@ -80,7 +82,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     std::unique_ptr<QMainWindow> window;
     if (program) {
-        QApplication::setApplicationName(QString::fromUtf8(vantrel::ui::kApplication_Title));
+        QApplication::setApplicationName(
+            vantrel::ui::From_Utf8(vantrel::model::kApplication_Title));
         vantrel::ui::Install_Font_Substitutes();
         auto main_window = std::make_unique<vantrel::ui::TForm_Main_Vantrel>();
         main_window->Set_Form_About(new vantrel::ui::TForm_About(main_window.get()));

@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <functional>
 
+#include "model/tool_button_rows.h"
 #include "ui/about_box.h"
 #include "ui/toggle_bit_dialog.h"
-#include "ui/tool_button_table.h"
 #include "ui/windows1252_qstring.h"
 #include "ui/word_announcer.h"
 #include "window_fixture.h"
@@ -118,7 +118,7 @@ TEST_F(Accessibility, EveryChangeOfTheWordIsAnnouncedBrieflyAndOnlyToScreenReade
 }
 
 TEST_F(Accessibility, ToolButtonsReadTheirCaptionsAndHintsAndNeverTakeTheFocus) {
-    for (const Tool_Button_Row& row : Tool_Button_Rows()) {
+    for (const model::Tool_Button_Row& row : model::Tool_Button_Rows()) {
         SCOPED_TRACE(std::string(row.object_name));
         QAccessibleInterface* button = Accessible(Window().Tool_Button(row.object_name));
         EXPECT_EQ(button->role(), QAccessible::Button);

@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "core/decimal_separator.h"
+#include "model/menu_rows.h"
+#include "model/tool_button_rows.h"
 #include "ops/command_table.h"
-#include "ui/menu_table.h"
-#include "ui/tool_button_table.h"
 #include "window_fixture.h"
 
 namespace vantrel::ui {
@@ -110,13 +110,13 @@ std::optional<std::uint32_t> Table_Result(Command_Id command, std::uint32_t befo
 TEST_F(Commands, EveryButtonAndMenuItemRunsTheCommandItsRowNames) {
     // A normal float and an integer with bits in every byte suit every command.
     constexpr std::uint32_t kStart = 0x40490FDB;
-    for (const Tool_Button_Row& row : Tool_Button_Rows()) {
+    for (const model::Tool_Button_Row& row : model::Tool_Button_Rows()) {
         SCOPED_TRACE(std::string(row.object_name));
         Set_Word(kStart);
         Window().Tool_Button(row.object_name)->click();
         EXPECT_EQ(Word(), Table_Result(row.command, kStart));
     }
-    for (const Menu_Row& row : Menu_Rows()) {
+    for (const model::Menu_Row& row : model::Menu_Rows()) {
         const auto* command = std::get_if<Command_Id>(&row.target);
         if (command == nullptr) continue;
         SCOPED_TRACE(std::string(row.object_name));

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "ui/tool_button_table.h"
+#include "model/tool_button_rows.h"
 #include "ui/windows1252_qstring.h"
 #include "window_fixture.h"
 
@@ -74,7 +74,7 @@ TEST_F(Start_Up, SwatchFillsTheToolPanelRightOfTheButtonsInsideItsFrame) {
 }
 
 TEST_F(Start_Up, ToolButtonsStandWhereTheirRowsSayWithTheirCaptionsAndHints) {
-    for (const Tool_Button_Row& row : Tool_Button_Rows()) {
+    for (const model::Tool_Button_Row& row : model::Tool_Button_Rows()) {
         SCOPED_TRACE(std::string(row.object_name));
         const QToolButton* button = Window().Tool_Button(row.object_name);
         ASSERT_NE(button, nullptr);

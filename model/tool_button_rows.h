@@ -1,13 +1,14 @@
 // The 24 tool bar buttons, one row each: where they stand, what they show and
-// which command of the command table they run.
+// which command of the command table they run. A new button is one row here.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ops/command_table.h"
 
-namespace vantrel::ui {
+namespace vantrel::model {
 
 enum class Button_Font {
     Arial,         // bold, 19 px
@@ -31,4 +32,8 @@ inline constexpr int kTool_Font_Pixels = 19;
 
 std::span<const Tool_Button_Row> Tool_Button_Rows();
 
-}  // namespace vantrel::ui
+// The caption as drawn, in UTF-8: a Symbol-font letter as the Greek letter it
+// draws ("f" -> "\u03C6", "p" -> "\u03C0"), "\xD7" "10" -> "\u00D7" "10".
+std::string Shown_Button_Caption(const Tool_Button_Row& row);
+
+}  // namespace vantrel::model

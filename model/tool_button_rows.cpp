@@ -1,8 +1,10 @@
-#include "ui/tool_button_table.h"
+#include "model/tool_button_rows.h"
 
 #include <array>
 
-namespace vantrel::ui {
+#include "core/windows1252.h"
+
+namespace vantrel::model {
 
 namespace {
 
@@ -100,4 +102,14 @@ std::span<const Tool_Button_Row> Tool_Button_Rows() {
     return kRows;
 }
 
-}  // namespace vantrel::ui
+std::string Shown_Button_Caption(const Tool_Button_Row& row) {
+    if (row.font == Button_Font::Symbol) {
+        if (row.caption == "f") return "\u03C6";  // phi
+        if (row.caption == "p") return "\u03C0";  // pi
+    }
+    std::string text;
+    Append_Utf8_From_Windows1252(text, row.caption);
+    return text;
+}
+
+}  // namespace vantrel::model

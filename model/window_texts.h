@@ -1,0 +1,34 @@
+// The window's own texts, shared by every front end: titles, the About box's
+// help, the prompts and captions of the dialogs. Each is written here once.
+#pragma once
+
+#include <string_view>
+
+namespace vantrel::model {
+
+// The application's title: the caption of every message box it shows.
+inline constexpr std::string_view kApplication_Title = "Dr. Orsk's Vantrel";
+inline constexpr std::string_view kWindow_Caption = "Dr. Orsk's Program to Vantrel";
+inline constexpr std::string_view kAbout_Caption = "About Dr. Orsk's Vantrel V1.0";
+
+// Edit, Enter Value...
+inline constexpr std::string_view kEnter_Value_Caption = "Enter Value";
+inline constexpr std::string_view kEnter_Value_Prompt =
+    "&Value: 0.1, -2.5e-3, inf, 42, -1, 0x3DCCCCCD, 0b101, 0x1.99999ap-4 or 'AB'";
+// Edit, Details
+inline constexpr std::string_view kDetails_Caption = "Details";
+// Actions, Toggle Bit...
+inline constexpr std::string_view kToggle_Bit_Caption = "Toggle Bit";
+inline constexpr std::string_view kToggle_Bit_Prompt = "&Bit number (0 to 31):";
+// File, Save As...
+inline constexpr std::string_view kSave_Caption = "Save Results to File...";
+inline constexpr std::string_view kSave_Filters[] = {"Text Files (*.txt)", "All Files (*.*)"};
+
+// The help text of the About box: eight paragraphs for students, one per
+// topic, separated by blank lines.
+std::string_view About_Help_Text();
+
+// The paragraph the page adds to the help: the keys the browser keeps.
+std::string_view Browser_Help_Paragraph();
+
+}  // namespace vantrel::model

@@ -1,0 +1,49 @@
+#include "model/word_state.h"
+
+#include <cassert>
+
+namespace vantrel::model {
+
+Word_State::Word_State(Caption_Store& cells, std::size_t history_bound)
+    : strip_(cells), history_(history_bound) {}
+
+Command_Trace Word_State::Run(const Command& command) {
+    Command_Trace trace;
+    history_.Record_Change(strip_, [&](Bit_Strip& strip) {
+        trace = Run_Traced(command, strip);
+        return !trace.failed;
+    });
+    if (Is_Float_Command(command.kind)) last_float_command_ = trace;
+    return trace;
+}
+
+void Word_State::Toggle_Bit(int n) {
+    assert(n >= 0 && n < 32);
+    history_.Record_Change(strip_, [n](Bit_Strip& strip) {
+        strip.Toggle_Bit(n);
+        return true;
+    });
+}
+
+void Word_State::Set_Word(std::uint32_t word) {
+    history_.Record_Change(strip_, [word](Bit_Strip& strip) {
+        strip.Set_Integer(word);
+        return true;
+    });
+}
+
+void Word_State::Start_At(std::uint32_t word) {
+    strip_.Set_Integer(word);
+    history_.Clear();
+    last_float_command_.reset();
+}
+
+bool Word_State::Undo() {
+    return history_.Undo(strip_);
+}
+
+bool Word_State::Redo() {
+    return history_.Redo(strip_);
+}
+
+}  // namespace vantrel::model

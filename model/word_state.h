@@ -1,0 +1,63 @@
+// The word and what the user did to it, for every front end: the 32 cells
+// (any Caption_Store), the history for Undo and Redo with its bound, and the
+// last float command with its IEEE trace, for the details.
+//
+//   Word_State state(cells);             cells 0
+//   state.Run(Command_Of(Float_One))     cells 3F800000, one step, last float command f1
+//   state.Run(Command_Of(Float_Invert))  on 0: fails, no step, last float command finv (failed)
+//   state.Toggle_Bit(0)                  cells 3F800001, one step
+//   state.Undo()                         cells 3F800000; Redo() brings 3F800001 back
+//
+// Every change of the word goes through here, so every step is recorded in
+// one place. A failure, or a change that leaves the word as it was, adds no
+// step; a new step forgets what was undone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "core/bit_strip.h"
+#include "core/caption_store.h"
+#include "ops/command_table.h"
+#include "ops/float_flags.h"
+#include "ops/word_history.h"
+
+namespace vantrel::model {
+
+class Word_State {
+  public:
+    explicit Word_State(Caption_Store& cells, std::size_t history_bound = kUndo_Steps);
+
+    std::uint32_t Word() const { return strip_.Get_Integer(); }
+    const Bit_Strip& Strip() const { return strip_; }
+
+    // Runs one command of the table. A float command, failed or not, becomes
+    // the last float command. Returns its trace (flags 0 for other commands).
+    Command_Trace Run(const Command& command);
+    // A click on bit n's cell (0..31), or Toggle Bit n.
+    void Toggle_Bit(int n);
+    // A typed value becomes the word: one step, as a command's result is.
+    void Set_Word(std::uint32_t word);
+    // A fresh start from `word`: no steps to undo or redo, no last float command.
+    void Start_At(std::uint32_t word);
+
+    // False, word untouched, when there is nothing to undo (redo).
+    bool Undo();
+    bool Redo();
+    bool Can_Undo() const { return history_.Can_Undo(); }
+    bool Can_Redo() const { return history_.Can_Redo(); }
+    const Word_History& History() const { return history_; }
+
+    // nullptr before the first float command.
+    const Command_Trace* Last_Float_Command() const {
+        return last_float_command_ ? &*last_float_command_ : nullptr;
+    }
+
+  private:
+    Bit_Strip strip_;
+    Word_History history_;
+    std::optional<Command_Trace> last_float_command_;
+};
+
+}  // namespace vantrel::model
