@@ -69,6 +69,8 @@ void Append_Texts(std::string& json) {
     json += ',';
     Append_Field(json, "caption", kWindow_Caption);
     json += ',';
+    Append_Field(json, "report_description", kReport_Description);
+    json += ',';
     Append_Field(json, "about_caption", kAbout_Caption);
     json += ',';
     Append_Field(json, "about_text", About_Help_Text());

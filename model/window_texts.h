@@ -11,6 +11,13 @@ inline constexpr std::string_view kApplication_Title = "Dr. Orsk's Vantrel";
 inline constexpr std::string_view kWindow_Caption = "Dr. Orsk's Program to Vantrel";
 inline constexpr std::string_view kAbout_Caption = "About Dr. Orsk's Vantrel V1.0";
 
+// The report area's accessible description: how to read it with a screen
+// reader, whose line keys change the word there.
+inline constexpr std::string_view kReport_Description =
+    "The word's readings, one a line. Here the arrow keys, Page Up, Page Down and the digits "
+    "change the word, so read the lines with the screen reader's review or browse keys, or "
+    "open Edit, Details (F2), whose list reads line by line.";
+
 // Edit, Enter Value...
 inline constexpr std::string_view kEnter_Value_Caption = "Enter Value";
 inline constexpr std::string_view kEnter_Value_Prompt =

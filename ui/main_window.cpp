@@ -93,7 +93,7 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     Memo1_ = new Report_Area(client);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setAccessibleName(QStringLiteral("Report"));
-    Memo1_->setAccessibleDescription(QString::fromUtf8(kReport_Description));
+    Memo1_->setAccessibleDescription(To_QString(model::kReport_Description));
     Memo1_->setFont(Report_Font());
     Memo1_->setReadOnly(true);
     // Selectable by keyboard too, so the caret shows; the shortcuts still come first.

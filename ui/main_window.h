@@ -41,11 +41,6 @@ class Word_Announcer;
 
 using model::Colour_Scheme;
 
-// How to read the report with a screen reader, whose line keys change the word there.
-inline constexpr char kReport_Description[] =
-    "The word's readings, one a line. Here the arrow keys, Page Up, Page Down and the digits "
-    "change the word, so read the lines with the screen reader's review or browse keys, or "
-    "open Edit, Details (F2), whose list reads line by line.";
 // Outer height: the desktop's title bar and frame are part of it.
 inline constexpr int kWindow_Height = 450;
 

@@ -3,45 +3,22 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
-#include "core/bit_strip.h"
-#include "ui/bit_cell_row.h"
+#include "model/window_texts.h"
 #include "ui/main_window.h"
 
 namespace vantrel::ui {
-
-namespace {
-
-Colour_Scheme Window_Scheme(model::Colour_Scheme scheme) {
-    switch (scheme) {
-        case model::Colour_Scheme::Integer:
-            return Colour_Scheme::Integer;
-        case model::Colour_Scheme::Floating_Point:
-            return Colour_Scheme::Floating_Point;
-        case model::Colour_Scheme::Bytes:
-            return Colour_Scheme::Bytes;
-        case model::Colour_Scheme::Hexadecimal:
-            return Colour_Scheme::Hexadecimal;
-        case model::Colour_Scheme::IRGB:
-            return Colour_Scheme::IRGB;
-    }
-    return Colour_Scheme::Integer;
-}
-
-}  // namespace
 
 void TForm_Main_Vantrel::Open_Link(const model::Link_State& state, Link_Opening opening) {
     const std::uint32_t word = state.word;
     if (opening == Link_Opening::At_Start) {
         // The word the program starts on, as zero is otherwise: no step to undo.
-        Bit_Strip(*bit_row_).Set_Integer(word);
+        state_->Start_At(word);
         Update_All();
     } else {
-        Change_Word([word](Bit_Strip& strip) {
-            strip.Set_Integer(word);
-            return true;
-        });
+        state_->Set_Word(word);
+        Show_Changed_Word();
     }
-    Show_Colour_Scheme(Window_Scheme(state.scheme));
+    Show_Colour_Scheme(state.scheme);
     // Views open beside a window that is shown, once the event loop runs.
     if (state.details) {
         QMetaObject::invokeMethod(
@@ -50,7 +27,7 @@ void TForm_Main_Vantrel::Open_Link(const model::Link_State& state, Link_Opening 
 }
 
 void TForm_Main_Vantrel::Show_Link_Failure(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplication_Title),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(model::kApplication_Title.data(), qsizetype(model::kApplication_Title.size())),
                     QString::fromUtf8(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

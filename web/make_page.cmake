@@ -15,7 +15,7 @@ function(escape_script_end text_var)
 endfunction()
 
 set(scripts "")
-foreach(name tables pictures dialogs explore menus window keyboard start)
+foreach(name pictures dialogs explore menus window keyboard start)
   file(READ ${PAGE_DIR}/${name}.js code)
   string(APPEND scripts "${code}\n")
 endforeach()

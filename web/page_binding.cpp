@@ -1,12 +1,12 @@
-// The functions the page calls: run a command of the command table, flip a
-// bit, set a typed value, and build the report and the details, all straight
-// on the page's 32 cells.
+// The functions the page calls: the model it draws (menus, tool bar, schemes,
+// texts), and the word's state over the page's 32 cells: run a command of the
+// command table, flip a bit, set a typed value, undo and redo; the report and
+// the details of the word.
 //
 // Strings come back as pointers to UTF-8 text (or, for the saved file, to
 // Windows-1252 bytes) that stay valid until the next call of the same kind.
 #include <emscripten/emscripten.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +17,9 @@
 #include "core/value_preview.h"
 #include "core/windows1252.h"
 #include "core/word_details.h"
+#include "model/model_json.h"
+#include "model/word_state.h"
+#include "ops/bit_number.h"
 #include "ops/command_table.h"
 #include "ops/float_flags.h"
 #include "web/cell_caption_store.h"
@@ -26,22 +29,19 @@ namespace {
 using vantrel::Bit_Strip;
 using vantrel::web::Cell_Caption_Store;
 
-Bit_Strip& Strip() {
+vantrel::model::Word_State& State() {
     static Cell_Caption_Store cells;
-    static Bit_Strip strip(cells);
-    return strip;
+    static vantrel::model::Word_State state(cells);
+    return state;
+}
+
+const Bit_Strip& Strip() {
+    return State().Strip();
 }
 
 std::string& Text_Buffer() {
     static std::string text;
     return text;
-}
-
-// The last float command run, for the details: the command and the words
-// it took, never the current word (that lives in the cells).
-std::optional<vantrel::Command_Trace>& Last_Float_Command() {
-    static std::optional<vantrel::Command_Trace> trace;
-    return trace;
 }
 
 const char* Joined_Lines(const std::vector<std::string>& lines) {
@@ -93,6 +93,13 @@ vantrel::Typed_Value Parse_Typed(const char* typed, int length) {
 
 extern "C" {
 
+// The model the page draws, as JSON (model/model_json.h).
+EMSCRIPTEN_KEEPALIVE const char* vantrel_model() {
+    std::string& json = Text_Buffer();
+    json = vantrel::model::Model_Json();
+    return json.c_str();
+}
+
 // The command table as JSON: [{"handler":..,"name":..,"kind":..}, ...] in
 // table order; the index is what vantrel_run takes. All names are ASCII.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_commands() {
@@ -116,10 +123,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_commands() {
 EMSCRIPTEN_KEEPALIVE int vantrel_run(int index) {
     const auto commands = vantrel::Commands();
     if (index < 0 || index >= static_cast<int>(commands.size())) return 0;
-    const vantrel::Command& command = commands[index];
-    if (!vantrel::Is_Float_Command(command.kind)) return command.run(Strip()) ? 1 : 0;
-    Last_Float_Command() = vantrel::Run_Traced(command, Strip());
-    return Last_Float_Command()->failed ? 0 : 1;
+    return State().Run(commands[index]).failed ? 0 : 1;
 }
 
 // What the typed UTF-8 text would give, as the Enter Value prompt previews
@@ -137,7 +141,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_is_value(const char* typed, int length) {
 EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed, int length) {
     const vantrel::Typed_Value value = Parse_Typed(typed, length);
     if (!value.ok) return 0;
-    Strip().Set_Integer(value.word);
+    State().Set_Word(value.word);
     return 1;
 }
 
@@ -145,8 +149,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed, int length) {
 EMSCRIPTEN_KEEPALIVE const char* vantrel_details() {
     std::vector<std::string> lines =
         vantrel::Details_Lines(vantrel::Details_Of(Strip().Get_Integer()));
-    const auto& last = Last_Float_Command();
-    lines.push_back(vantrel::Last_Command_Line(last ? &*last : nullptr));
+    lines.push_back(vantrel::Last_Command_Line(State().Last_Float_Command()));
     return Joined_Lines(lines);
 }
 
@@ -162,8 +165,36 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_error_text(int index) {
     return text.c_str();
 }
 
+// A click on bit n's cell, or Toggle Bit n: one step.
 EMSCRIPTEN_KEEPALIVE void vantrel_toggle_bit(int n) {
-    if (n >= 0 && n < 32) Strip().Toggle_Bit(n);
+    if (n >= 0 && n < 32) State().Toggle_Bit(n);
+}
+
+// Edit, Undo and Redo: 1 when the word changed, 0 when there was no step.
+EMSCRIPTEN_KEEPALIVE int vantrel_undo() {
+    return State().Undo() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int vantrel_redo() {
+    return State().Redo() ? 1 : 0;
+}
+
+// 1 when there is a step to undo, plus 2 when there is one to redo.
+EMSCRIPTEN_KEEPALIVE int vantrel_history() {
+    return (State().Can_Undo() ? 1 : 0) | (State().Can_Redo() ? 2 : 0);
+}
+
+// The bit number typed into the Toggle Bit prompt: 0..31, or -1 when it is
+// none (vantrel_bit_number_reason then says why).
+EMSCRIPTEN_KEEPALIVE int vantrel_bit_number(const char* typed) {
+    const vantrel::Bit_Number_Reading reading = vantrel::Read_Bit_Number(typed);
+    return reading.bit ? *reading.bit : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vantrel_bit_number_reason(const char* typed) {
+    std::string& text = Text_Buffer();
+    text = vantrel::Read_Bit_Number(typed).reason;
+    return text.c_str();
 }
 
 // Builds the report from the cells; its lines in UTF-8, separated by "\n".

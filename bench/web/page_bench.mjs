@@ -66,10 +66,11 @@ for (let i = 0; i < kCommands; ++i) {
 const command_times = await page.evaluate(() => window.bench_times);
 // The same commands without input or paint: the module and the page's update alone.
 const work_ms = await page.evaluate(count => {
-  const handlers = ["iadd1", "fadd1", "imul2", "d7", "fpi", "idiv2", "fsub1", "isqrt"];
+  const names = ["iadd1", "fadd1", "imul2", "d7", "fpi", "idiv2", "fsub1", "isqrt"];
+  const indices = names.map(name => Page.commands.findIndex(command => command.name === name));
   const start = performance.now();
   for (let i = 0; i < count; ++i) {
-    Run_Command(handlers[i % handlers.length]);
+    Run_Command(indices[i % indices.length]);
     void document.getElementById("Memo1").offsetHeight;  // the layout of the new report
   }
   return (performance.now() - start) / count;

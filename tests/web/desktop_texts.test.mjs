@@ -7,10 +7,6 @@ import { spawnSync } from "node:child_process";
 import { before, test } from "node:test";
 import { Page_Session } from "./page_fixture.mjs";
 
-// Desktop menu entries the page does not offer: it keeps no undo history and
-// has no Toggle Bit prompt.
-const kNot_In_Page = new Set(["Undo1", "Redo1", "N4", "ToggleBit1"]);
-
 const session = Page_Session();
 let desktop;
 before(() => {
@@ -70,8 +66,7 @@ test("the page's texts are the desktop's", async () => {
   const shown = await page.evaluate(`(${Page_Texts})()`);
   assert.deepEqual(shown.window_title, [desktop.window_title, desktop.window_title]);
   // Alt+F4 is the browser's (it closes the browser window): the page shows no key for Exit.
-  const page_menus = desktop.menus.filter(([name]) => !kNot_In_Page.has(name))
-    .map(([name, parent, caption, keys]) => [name, parent, caption, keys === "Alt+F4" ? "" : keys]);
+  const page_menus = desktop.menus.map(([name, parent, caption, keys]) => [name, parent, caption, keys === "Alt+F4" ? "" : keys]);
   assert.deepEqual(shown.menus, page_menus);
   assert.equal(shown.report_description, desktop.report_description);
   const sorted = rows => [...rows].sort((a, b) => a[0].localeCompare(b[0]));

@@ -38,6 +38,7 @@ function Preview_Value() {
 function Accept_Value() {
   const text = document.getElementById("Value_Box").value;
   if (With_C_String(text, Page.module._vantrel_enter_value)) Update_All();
+  Update_History_Items();
 }
 
 // The details panel's list: the lines, which of them are selected, and the
@@ -199,8 +200,8 @@ function Details_Key(event) {
 
 function Build_Explore() {
   const dialog = document.getElementById("Enter_Value_Dialog");
-  document.getElementById("Enter_Value_Dialog_Caption").textContent = kEnter_Value_Caption;
-  document.getElementById("Value_Prompt").append(...Caption_Nodes(kEnter_Value_Prompt));
+  document.getElementById("Enter_Value_Dialog_Caption").textContent = Page.model.enter_value_caption;
+  document.getElementById("Value_Prompt").append(...Caption_Nodes(Page.model.enter_value_prompt));
   document.getElementById("Value_Box").addEventListener("input", Preview_Value);
   // Closed at once, not by the form's own (later) close: the word is set before the next key.
   dialog.querySelector("form").addEventListener("submit", event => {
@@ -213,7 +214,7 @@ function Build_Explore() {
     Close_Modal(dialog);
   });
 
-  document.getElementById("Details_Window_Caption").textContent = kDetails_Caption;
+  document.getElementById("Details_Window_Caption").textContent = Page.model.details_caption;
   Details.list = document.getElementById("Details_Lines");
   Details.list.addEventListener("mousedown", event => {
     const item = event.target.closest("[role=option]");

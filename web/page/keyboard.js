@@ -2,6 +2,13 @@
 // against every shortcut before the focused control sees it; a shortcut runs
 // its command and goes no further. Digits count only on the main keyboard.
 
+// The browser's names of the keys a shortcut names otherwise. Digits and
+// letters go by their physical key (code), the arrows and page keys by their
+// meaning (key), so that the keypad's arrows act and its digits do not.
+const kShortcut_Key_Names = {
+  PageUp: "PgUp", PageDown: "PgDn", ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right",
+};
+
 // "Shift+Alt+E", "Ctrl+C", "PgUp", "7", or "" for a key no shortcut names.
 function Shortcut_Name(event) {
   if (event.metaKey) return "";
@@ -15,16 +22,12 @@ function Shortcut_Name(event) {
   return (event.shiftKey ? "Shift+" : "") + (event.ctrlKey ? "Ctrl+" : "") + (event.altKey ? "Alt+" : "") + key;
 }
 
+// Every key of every menu row, hidden ones too -> the row.
 function Shortcut_Table() {
-  const table = new Map(kDigit_Shortcuts);
-  const add = rows => {
-    for (const [, caption, shortcut, content] of rows) {
-      if (caption === "-") continue;
-      if (Array.isArray(content)) add(content);
-      else if (shortcut) table.set(shortcut, content);
-    }
-  };
-  for (const [, , , rows] of kMain_Menu) add(rows);
+  const table = new Map();
+  for (const row of Page.model.menu) {
+    for (const key of row.keys) table.set(key, row);
+  }
   return table;
 }
 
@@ -43,11 +46,13 @@ function On_Key_Down(event) {
     Open_Bar_Menu(Menus.bar[0], true);
     return;
   }
-  const handler = Page.shortcuts.get(key);
-  if (handler) {
+  const row = Page.shortcuts.get(key);
+  if (row) {
     event.preventDefault();
     event.stopPropagation();
-    Run_Command(handler);
+    // A disabled item's keys do nothing.
+    const item = document.getElementById(row.name);
+    if (!item || item.getAttribute("aria-disabled") !== "true") Run_Item(row);
     return;
   }
   if (/^Alt\+[A-Z]$/.test(key)) {

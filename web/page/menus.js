@@ -1,6 +1,6 @@
 // The menu bar and its drop-down menus: mouse, mnemonics and arrow keys.
 // Choosing an item closes every menu, gives the focus back to the report and
-// runs the item's handler.
+// runs the target of the item's model row.
 
 const Menus = {
   bar: [],    // menu bar entries: {button, popup}
@@ -24,16 +24,22 @@ function Mnemonic_Of(caption) {
 // Keys the browser keeps (Alt+F4 closes the browser window, with its other tabs).
 const kBrowser_Kept_Keys = new Set(["Alt+F4"]);
 
+// The model's rows in `parent`, in menu order.
+function Rows_In(parent) {
+  return Page.model.menu.filter(row => row.parent === parent);
+}
+
 // The popup of the menu bar entry or submenu item `owner_name`, named by its caption.
-function Build_Popup(rows, checkable, owner_name, owner_caption) {
+function Build_Popup(rows, owner_name, owner_caption) {
   const popup = document.createElement("div");
   popup.className = "menu";
   popup.id = owner_name + "_Popup";
   popup.setAttribute("role", "menu");
   popup.setAttribute("aria-label", owner_caption.replace("&", ""));
   popup.hidden = true;
-  for (const [name, caption, shortcut, content] of rows) {
-    if (caption === "-") {
+  for (const row of rows) {
+    const {name, caption, key: shortcut} = row;
+    if (row.kind === "separator") {
       const line = document.createElement("div");
       line.className = "menu-separator";
       line.setAttribute("role", "separator");
@@ -46,8 +52,9 @@ function Build_Popup(rows, checkable, owner_name, owner_caption) {
     item.className = "menu-item";
     item.tabIndex = -1;
     item.dataset.mnemonic = Mnemonic_Of(caption);
+    const checkable = row.kind === "scheme";
     item.setAttribute("role", checkable ? "menuitemcheckbox" : "menuitem");
-    if (checkable) item.setAttribute("aria-checked", String(content === Page.scheme));
+    if (checkable) item.setAttribute("aria-checked", String(row.checked));
     const check = document.createElement("span");
     check.className = "check";
     const label = document.createElement("span");
@@ -64,14 +71,16 @@ function Build_Popup(rows, checkable, owner_name, owner_caption) {
     const arrow = document.createElement("span");
     arrow.setAttribute("aria-hidden", "true");
     item.append(check, label, keys, arrow);
-    if (Array.isArray(content)) {
+    if (row.kind === "menu") {
       arrow.className = "arrow";
       item.setAttribute("aria-haspopup", "menu");
       item.setAttribute("aria-expanded", "false");
-      item.submenu = Build_Popup(content, false, name, caption);
+      item.submenu = Build_Popup(Rows_In(name), name, caption);
       item.setAttribute("aria-owns", item.submenu.id);
     } else {
-      item.dataset.handler = content;
+      item.row = row;
+      // Named by its handler, as the desktop's command table names it.
+      if (row.kind === "command") item.dataset.handler = Page.commands[row.command].handler;
     }
     item.addEventListener("mouseenter", () => Hover_Item(item));
     item.addEventListener("click", () => Choose_Item(item));
@@ -84,7 +93,8 @@ function Build_Popup(rows, checkable, owner_name, owner_caption) {
 
 function Build_Menus() {
   const bar = document.getElementById("MainMenu1");
-  for (const [name, caption, , rows] of kMain_Menu) {
+  // A menu never shown (the digits') has shortcuts only.
+  for (const {name, caption} of Rows_In("").filter(row => row.visible)) {
     const button = document.createElement("button");
     button.id = name;
     button.tabIndex = -1;
@@ -93,7 +103,7 @@ function Build_Menus() {
     button.setAttribute("aria-expanded", "false");
     button.dataset.mnemonic = Mnemonic_Of(caption);
     button.append(...Caption_Nodes(caption));
-    const entry = {button, popup: Build_Popup(rows, name === "Options1", name, caption)};
+    const entry = {button, popup: Build_Popup(Rows_In(name), name, caption)};
     // Owned by its entry, so a screen reader finds the menu under the menu bar;
     // named by the caption, as the popup's items would otherwise join the name.
     button.setAttribute("aria-owns", entry.popup.id);
@@ -181,8 +191,15 @@ function Choose_Item(item) {
     Items_Of(item.submenu)[0].focus();
     return;
   }
+  // A disabled item (Undo with nothing to undo) does nothing; the menu stays.
+  if (item.getAttribute("aria-disabled") === "true") return;
   Close_Menus();
-  Run_Command(item.dataset.handler);
+  Run_Item(item.row);
+}
+
+function Set_Item_Enabled(item, enabled) {
+  if (enabled) item.removeAttribute("aria-disabled");
+  else item.setAttribute("aria-disabled", "true");
 }
 
 function Bar_Mnemonic_Menu(letter) {

@@ -1,5 +1,6 @@
-// Start-up: the window with its 32 "0" cells, then the module, then the
-// report of the zero word; the report area holds the focus from the start.
+// Start-up: the window with its 32 "0" cells, then the module and its model
+// (tool bar, menus, dialogs), then the report of the zero word; the report
+// area holds the focus from the start.
 
 function Browser_Decimal_Separator() {
   const parts = new Intl.NumberFormat().formatToParts(1.5);
@@ -8,24 +9,24 @@ function Browser_Decimal_Separator() {
 }
 
 async function Start() {
-  document.title = kWindow_Caption;
   Build_Window();
+  Page.memo.focus();
+
+  Page.module = await Vantrel_Module({vantrelCells: Page.cells});
+  Page.model = Read_Model(Page.module);
+  document.title = Page.model.caption;
+  document.getElementById("Form_Main_Vantrel_Caption").textContent = Page.model.caption;
+  Build_Tool_Bar();
   Build_Menus();
   Build_Dialogs();
   Build_Explore();
   Page.shortcuts = Shortcut_Table();
   window.addEventListener("keydown", On_Key_Down, true);
   document.addEventListener("copy", On_Copy);
-  Page.memo.setAttribute("aria-description", kReport_Description);
-  Page.memo.focus();
-
-  Page.module = await Vantrel_Module({vantrelCells: Page.cells});
-  JSON.parse(Page.module.UTF8ToString(Page.module._vantrel_commands())).forEach((command, index) => {
-    Page.commands.set(command.name, index);
-    if (command.kind !== "digit") Page.commands.set(command.handler, index);
-  });
+  Page.memo.setAttribute("aria-description", Page.model.report_description);
   Page.module._vantrel_set_separator(Browser_Decimal_Separator());
   Update_All();
+  Update_History_Items();
   document.documentElement.dataset.ready = "true";
   // For the benchmark: the first frame with the report has been produced.
   requestAnimationFrame(() => setTimeout(() => performance.mark("vantrel-report-shown")));

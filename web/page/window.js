@@ -1,14 +1,16 @@
 // The main window over the module: the 32 cells hold the word (the module
-// reads and writes their text), the tool bar runs commands by handler name,
-// and Update_All shows the report and the swatch the module builds.
+// reads and writes their text), the model from the module gives the tool bar,
+// the menus, the schemes and the texts, and Update_All shows the report and
+// the swatch the module builds. The module's word state keeps the history.
 
 const Page = {
   module: null,
-  commands: new Map(),  // handler name or short name -> index in the command table
-  cells: [],            // Bit_Label_0 .. Bit_Label_31
+  model: null,  // the module's model: texts, tool buttons, menu rows, schemes
+  commands: [],  // the module's command table: {handler, name, kind}, by index
+  cells: [],    // Bit_Label_0 .. Bit_Label_31
   memo: null,
   swatch: null,
-  scheme: "ColorasInteger1Click",
+  scheme: "Integer",
   save_name: "",
   copy_text: null,  // what Copy_Text puts on the clipboard
   ended: false,
@@ -18,16 +20,28 @@ const Page = {
 // Where every report line's value starts.
 const kReport_Value_Column = 25;
 
-// The window's own handlers; every other handler is a command of the module.
-const kWindow_Handlers = {
-  SaveAs1Click: () => Show_Save_Dialog(),
-  Exit1Click: () => Exit_Program(),
-  Copy1Click: () => Copy_Report(),
-  About1Click: () => Show_About(),
-  EnterValue1Click: () => Show_Enter_Value(),
-  Details1Click: () => Show_Details(),
+// What each window action of the menu rows does here.
+const kWindow_Actions = {
+  Save_As: () => Show_Save_Dialog(),
+  Exit: () => Exit_Program(),
+  Undo: () => Undo(),
+  Redo: () => Redo(),
+  Copy: () => Copy_Report(),
+  Enter_Value: () => Show_Enter_Value(),
+  Details: () => Show_Details(),
+  Toggle_Bit: () => Show_Toggle_Bit(),
+  About: () => Show_About(),
 };
-for (const handler of Object.keys(kColour_Schemes)) kWindow_Handlers[handler] = () => Set_Scheme(handler);
+
+// Reads the model; a row naming an action the page lacks stops the start.
+function Read_Model(module) {
+  const model = JSON.parse(module.UTF8ToString(module._vantrel_model()));
+  Page.commands = JSON.parse(module.UTF8ToString(module._vantrel_commands()));
+  for (const row of model.menu) {
+    if (row.kind === "action" && !kWindow_Actions[row.action]) throw new Error("no window action " + row.action);
+  }
+  return model;
+}
 
 function Keep_Focus(element) {
   // Cells and buttons never take the focus from a click: the report keeps it.
@@ -54,8 +68,11 @@ function Build_Window() {
     strip.append(cell);
     Page.cells[n] = cell;
   }
+}
+
+function Build_Tool_Bar() {
   const tools = document.getElementById("Panel_Tools");
-  for (const [name, left, top, width, caption, hint, handler, font] of kTool_Buttons) {
+  for (const {name, left, top, width, caption, hint, font, command} of Page.model.tool_buttons) {
     const button = document.createElement("button");
     button.id = name;
     button.className = "tool-button" + (font ? " " + font : "");
@@ -66,7 +83,7 @@ function Build_Window() {
     button.title = hint;
     button.tabIndex = -1;
     button.setAttribute("aria-label", hint);
-    button.addEventListener("click", () => Run_Command(handler));
+    button.addEventListener("click", () => Run_Command(command));
     Keep_Focus(button);
     tools.append(button);
   }
@@ -103,15 +120,17 @@ function Announce_Word(report) {
       line("Hexadecimal ") + ", " + line("Single Precision ");
 }
 
-function Run_Command(handler) {
+// A menu item or a shortcut: the target its model row names.
+function Run_Item(row) {
   if (Page.ended || Modal_Open()) return;
-  const own = kWindow_Handlers[handler];
-  if (own) {
-    own();
-    return;
-  }
-  const index = Page.commands.get(handler);
-  if (index === undefined) return;
+  if (row.kind === "command") Run_Command(row.command);
+  else if (row.kind === "scheme") Set_Scheme(row.scheme);
+  else if (row.kind === "action") kWindow_Actions[row.action]();
+}
+
+// `index` in the module's command table.
+function Run_Command(index) {
+  if (Page.ended || Modal_Open()) return;
   if (Page.module._vantrel_run(index)) {
     Update_All();
   } else {
@@ -119,21 +138,40 @@ function Run_Command(handler) {
     Refresh_Details();
     Show_Error(Page.module.UTF8ToString(Page.module._vantrel_error_text(index)));
   }
+  Update_History_Items();
 }
 
 function Toggle_Bit(n) {
   if (Page.ended || Modal_Open()) return;
   Page.module._vantrel_toggle_bit(n);
   Update_All();
+  Update_History_Items();
 }
 
-function Set_Scheme(handler) {
-  Page.scheme = handler;
-  for (const [name, , , item_handler] of kMain_Menu.find(row => row[0] === "Options1")[3]) {
-    document.getElementById(name).setAttribute("aria-checked", String(item_handler === handler));
+function Undo() {
+  if (Page.module._vantrel_undo()) Update_All();
+  Update_History_Items();
+}
+
+function Redo() {
+  if (Page.module._vantrel_redo()) Update_All();
+  Update_History_Items();
+}
+
+// Undo and Redo are enabled exactly when there is a step to take.
+function Update_History_Items() {
+  const history = Page.module._vantrel_history();
+  Set_Item_Enabled(document.getElementById("Undo1"), (history & 1) !== 0);
+  Set_Item_Enabled(document.getElementById("Redo1"), (history & 2) !== 0);
+}
+
+function Set_Scheme(scheme) {
+  Page.scheme = scheme;
+  for (const row of Page.model.menu) {
+    if (row.kind === "scheme") document.getElementById(row.name).setAttribute("aria-checked", String(row.scheme === scheme));
   }
-  const colour = kColour_Schemes[handler];
-  for (let n = 0; n < 32; ++n) Page.cells[n].style.backgroundColor = colour(n);
+  const colours = Page.model.schemes[scheme];
+  for (let n = 0; n < 32; ++n) Page.cells[n].style.backgroundColor = colours[n];
 }
 
 // The report as the clipboard and the saved file have it: every line ends in CR LF.
