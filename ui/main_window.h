@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/link_codec.h"
 #include "model/colour_schemes.h"
+#include "model/link_codec.h"
 #include "model/menu_rows.h"
 #include "model/word_state.h"
 #include "ops/command_table.h"

@@ -5,6 +5,7 @@
 
 #include "model/window_texts.h"
 #include "ui/main_window.h"
+#include "ui/windows1252_qstring.h"
 
 namespace vantrel::ui {
 
@@ -27,7 +28,7 @@ void TForm_Main_Vantrel::Open_Link(const model::Link_State& state, Link_Opening 
 }
 
 void TForm_Main_Vantrel::Show_Link_Failure(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(model::kApplication_Title.data(), qsizetype(model::kApplication_Title.size())),
+    QMessageBox box(QMessageBox::NoIcon, From_Utf8(model::kApplication_Title),
                     QString::fromUtf8(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

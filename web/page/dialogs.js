@@ -49,6 +49,8 @@ function Check_Save_Name() {
   name.setCustomValidity(
       /[*?]/.test(typed) ? "A file name cannot hold * or ?: " + typed.trim() + " is a pattern, not a name." :
       !Saved_File_Name(typed) ? "Type a file name." : "");
+}
+
 function Show_Toggle_Bit() {
   const number = document.getElementById("Bit_Number");
   number.value = "";
