@@ -20,12 +20,28 @@ namespace vantrel::ui {
 
 namespace {
 
-QLabel* Picture(QWidget* parent, const QImage& image, QPoint at) {
-    auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap::fromImage(image));
-    label->setGeometry(QRect(at, image.size()));
-    return label;
-}
+// A picture drawn when it is first painted: the box is made at start-up, but
+// its pictures are needed only once it is opened. Until then it holds a blank
+// pixmap of the picture's size, so it is a picture from the start.
+class Picture_Label : public QLabel {
+  public:
+    Picture_Label(QWidget* parent, QImage (*draw)(), QRect geometry) : QLabel(parent), draw_(draw) {
+        setGeometry(geometry);
+        setPixmap(QPixmap(geometry.size()));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (draw_ != nullptr) {
+            setPixmap(QPixmap::fromImage(draw_()));
+            draw_ = nullptr;
+        }
+        QLabel::paintEvent(event);
+    }
+
+  private:
+    QImage (*draw_)();
+};
 
 bool Is_Enter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
@@ -43,10 +59,10 @@ TForm_About::TForm_About(QWidget* parent)
     setFont(Window_Font());
     setModal(true);
 
-    Image1 = Picture(this, Word_Picture(), QPoint(8, 8));
+    Image1 = new Picture_Label(this, &Word_Picture, QRect(QPoint(8, 8), kWord_Picture_Size));
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Picture: a row of bits over the colours they make"));
-    Image2 = Picture(this, Lens_Picture(), QPoint(8, 72));
+    Image2 = new Picture_Label(this, &Lens_Picture, QRect(QPoint(8, 72), kLens_Picture_Size));
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setAccessibleName(QStringLiteral("Picture: a lens over bits"));
 

@@ -39,7 +39,7 @@ void Draw_Bit_Cell(QPainter& painter, const QRect& cell, QColor fill, char bit) 
 QImage Word_Picture() {
     // Flat areas use colours of Qt's 6x6x6 colour cube, so that only the
     // gradient is dithered when the picture drops to 256 colours.
-    QImage image(70, 59, QImage::Format_RGB32);
+    QImage image(kWord_Picture_Size, QImage::Format_RGB32);
     image.fill(QColor(204, 204, 204));
     QPainter painter(&image);
     QFont font = Digit_Font(9);
@@ -69,7 +69,7 @@ QImage Word_Picture() {
 }
 
 QImage Lens_Picture() {
-    QImage canvas(70, 70, QImage::Format_RGB32);
+    QImage canvas(kLens_Picture_Size, QImage::Format_RGB32);
     const QColor key(255, 0, 255);  // shows the dialog's background
     canvas.fill(key);
     QPainter painter(&canvas);

@@ -8,8 +8,12 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QSize>
 
 namespace vantrel::ui {
+
+inline constexpr QSize kWord_Picture_Size{70, 59};
+inline constexpr QSize kLens_Picture_Size{70, 70};
 
 QImage Word_Picture();
 QImage Lens_Picture();

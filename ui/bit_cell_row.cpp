@@ -42,7 +42,12 @@ Bit_Cell_Row::Bit_Cell_Row(QWidget* parent, Colour_Scheme scheme,
         cell->setPalette(cell_colours);
         cell->setAutoFillBackground(true);
         cell->setText(QStringLiteral("0"));
-        cell->adjustSize();
+        // Every cell starts as "0" in the same font: measured once.
+        if (n == 31) {
+            cell->adjustSize();
+        } else {
+            cell->resize(cells_[31]->size());
+        }
         cell->move(x, kCell_Top);
         connect(cell, &Bit_Label::Clicked, this, &Bit_Cell_Row::Clicked);
         cell->setToolTip(QStringLiteral("Bit %1").arg(n));
