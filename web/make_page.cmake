@@ -1,7 +1,9 @@
 # Writes the self-contained page: the template with its style sheet, its
-# scripts and the module (JavaScript with the wasm inside) put in place, and
-# its Content-Security-Policy naming each inline script by its hash.
-#   cmake -DPAGE_DIR=... -DMODULE=vantrel_module.js -DOUTPUT=vantrel.html -P make_page.cmake
+# script (the page's modules as esbuild joins them) and the module (JavaScript
+# with the wasm inside) put in place, and its Content-Security-Policy naming
+# each inline script by its hash.
+#   cmake -DPAGE_DIR=... -DMODULE=vantrel_module.js -DSCRIPT=vantrel_page.js -DOUTPUT=vantrel.html
+#         -P make_page.cmake
 cmake_minimum_required(VERSION 3.20)
 file(READ ${PAGE_DIR}/vantrel.html page)
 file(READ ${PAGE_DIR}/vantrel.css style)
@@ -14,11 +16,7 @@ function(escape_script_end text_var)
   set(${text_var} "${text}" PARENT_SCOPE)
 endfunction()
 
-set(scripts "")
-foreach(name pictures dialogs explore menus window keyboard start)
-  file(READ ${PAGE_DIR}/${name}.js code)
-  string(APPEND scripts "${code}\n")
-endforeach()
+file(READ ${SCRIPT} scripts)
 file(READ ${MODULE} module)
 escape_script_end(module)
 escape_script_end(scripts)

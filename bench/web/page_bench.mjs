@@ -54,6 +54,7 @@ await page.waitForSelector("html[data-ready]");
 await page.evaluate(() => {
   window.bench_times = [];
   window.addEventListener("keydown", event => {
+    if (!event.isTrusted) return;  // the page's own key events below are no input
     const start = event.timeStamp;
     requestAnimationFrame(() => setTimeout(() => window.bench_times.push(performance.now() - start)));
   }, true);
@@ -64,17 +65,23 @@ for (let i = 0; i < kCommands; ++i) {
   await page.waitForFunction(count => window.bench_times.length >= count, i + 1, { polling: "raf" });
 }
 const command_times = await page.evaluate(() => window.bench_times);
-// The same commands without input or paint: the module and the page's update alone.
-const work_ms = await page.evaluate(count => {
-  const names = ["iadd1", "fadd1", "imul2", "d7", "fpi", "idiv2", "fsub1", "isqrt"];
-  const indices = names.map(name => Page.commands.findIndex(command => command.name === name));
+// The same keys without input or paint: key events made in the page, through
+// its key handling, the module and the update of the window.
+const work_ms = await page.evaluate(({ count, presses }) => {
+  const events = presses.map(press => {
+    const parts = press.split("+");
+    const code = parts.pop();
+    const key = /^Key[A-Z]$/.test(code) ? code.slice(3) : /^Digit[0-9]$/.test(code) ? code.slice(5) : code;
+    return { key, code, shiftKey: parts.includes("Shift"), altKey: parts.includes("Alt"), bubbles: true, cancelable: true };
+  });
+  const memo = document.getElementById("Memo1");
   const start = performance.now();
   for (let i = 0; i < count; ++i) {
-    Run_Command(indices[i % indices.length]);
-    void document.getElementById("Memo1").offsetHeight;  // the layout of the new report
+    memo.dispatchEvent(new KeyboardEvent("keydown", events[i % events.length]));
+    void memo.offsetHeight;  // the layout of the new report
   }
   return (performance.now() - start) / count;
-}, kCommands);
+}, { count: kCommands, presses: keys });
 await browser.close();
 
 Print("page load to report shown (median)", Median(loads), kGoals.load_ms, "ms");

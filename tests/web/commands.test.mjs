@@ -23,7 +23,13 @@ const session = Page_Session();
 let page, commands;
 before(async () => {
   page = await session.open();
-  commands = await page.evaluate(() => JSON.parse(Page.module.UTF8ToString(Page.module._vantrel_commands())));
+  // The page keeps its module to itself: the command table from a module of
+  // the test's own, made by the factory the page's module script defines.
+  commands = await page.evaluate(async () => {
+    const cells = Array.from({ length: 32 }, () => Object.assign(document.createElement("span"), { textContent: "0" }));
+    const module = await globalThis.Vantrel_Module({ vantrelCells: cells });
+    return JSON.parse(module.UTF8ToString(module._vantrel_commands()));
+  });
 });
 
 // Runs `act` on each start word and compares with the native results.
@@ -34,7 +40,7 @@ async function Check(route, words, name, act) {
 
 async function Check_One(route, word, name, act, expected) {
   await Type_Word(page, word);
-  const before = await Report_Of(page);
+  const report_before = await Report_Of(page);
   await act();
   const where = `${name} by ${route} on ${Hex(word)}`;
   const box = page.locator("#Error_Box");
@@ -44,7 +50,7 @@ async function Check_One(route, word, name, act, expected) {
     assert.equal((await page.locator("#Error_Box_Text").textContent()).trim(), expected.error, where);
     await page.keyboard.press("Enter");
     assert.equal(await box.evaluate(dialog => dialog.open), false, `${where}: Enter leaves the box open`);
-    assert.equal(await Report_Of(page), before, `${where}: the word changed`);
+    assert.equal(await Report_Of(page), report_before, `${where}: the word changed`);
   } else {
     assert.equal(await box.evaluate(dialog => dialog.open), false, `${where}: unexpected error box`);
   }
@@ -68,8 +74,8 @@ test("every menu item of a command", async () => {
     for (let element = item; element;) {
       path.unshift(element.id);
       const popup = element.parentElement;
-      element = [...document.querySelectorAll(".menu-item")].find(owner => owner.submenu === popup) ||
-                Menus.bar.find(entry => entry.popup === popup)?.button;
+      // The submenu item or menu bar entry that owns the popup.
+      element = document.querySelector(`[aria-owns="${popup.id}"]`);
     }
     return { handler: item.dataset.handler, path };
   }));

@@ -32,9 +32,9 @@ function Page_Texts() {
       if (child.submenu) add(child.id, child.submenu);
     }
   };
-  for (const entry of Menus.bar) {
-    menus.push([entry.button.id, "", caption(entry.button), ""]);
-    add(entry.button.id, entry.popup);
+  for (const button of document.querySelectorAll("#MainMenu1 > button")) {
+    menus.push([button.id, "", caption(button), ""]);
+    add(button.id, document.getElementById(button.getAttribute("aria-owns")));
   }
   return {
     window_title: [document.title, text("Form_Main_Vantrel_Caption")],

@@ -1,45 +1,15 @@
 // The modal boxes: the error box of a failing float command, the About box,
-// the save prompt, the Toggle Bit prompt and the Enter Value prompt. While one is open the window
-// takes no commands. (The details panel is a dialog too, but not modal.)
+// the save prompt and the Toggle Bit prompt (the Enter Value prompt is
+// explore.js's, shown and closed through these). While one is open the
+// window takes no commands. (The details panel is a dialog too, but not modal.)
+import { Caption_Nodes } from "./captions.js";
+import { With_C_String } from "./c_string.js";
+import { Shortcut_Name } from "./keyboard.js";
+import { Draw_About_Pictures } from "./pictures.js";
+import { Download_Report, Saved_File_Name } from "./saved_file.js";
 
 function Open_Modal() {
   return document.querySelector("dialog[open]:modal");
-}
-
-function Modal_Open() {
-  return Open_Modal() !== null;
-}
-
-function Show_Modal(dialog, focus) {
-  dialog.showModal();
-  focus.focus();
-}
-
-function Close_Modal(dialog) {
-  dialog.close();
-  Page.memo.focus();
-}
-
-function Show_Error(text) {
-  const box = document.getElementById("Error_Box");
-  document.getElementById("Error_Box_Text").textContent = text;
-  Show_Modal(box, document.getElementById("Error_Box_OK"));
-}
-
-function Show_About() {
-  if (!Page.pictures_drawn) {
-    Draw_About_Pictures();
-    Page.pictures_drawn = true;
-  }
-  Show_Modal(document.getElementById("Form_About"), document.getElementById("BitBtn1"));
-}
-
-function Show_Save_Dialog() {
-  const name = document.getElementById("SaveDialog1_Name");
-  name.value = Page.save_name;
-  Check_Save_Name();
-  Show_Modal(document.getElementById("SaveDialog1"), name);
-  name.select();
 }
 
 // Save stays refused, with the reason shown, while the name gives no file.
@@ -51,13 +21,6 @@ function Check_Save_Name() {
       !Saved_File_Name(typed) ? "Type a file name." : "");
 }
 
-function Show_Toggle_Bit() {
-  const number = document.getElementById("Bit_Number");
-  number.value = "";
-  Show_Reason("");
-  Show_Modal(document.getElementById("Toggle_Bit_Dialog"), number);
-}
-
 // Why the typed bit number is none, shown below the box and read out with it.
 function Show_Reason(reason) {
   document.getElementById("Reason").textContent = reason;
@@ -66,24 +29,57 @@ function Show_Reason(reason) {
   else number.removeAttribute("aria-description");
 }
 
-// OK: a bit number flips that bit and closes the prompt; anything else
-// keeps the prompt open with the reason, the text selected.
-function Accept_Bit_Number() {
-  const number = document.getElementById("Bit_Number");
-  const module = Page.module;
-  const bit = With_C_String(number.value, module._vantrel_bit_number);
-  if (bit < 0) {
-    Show_Reason(With_C_String(number.value, typed => module.UTF8ToString(module._vantrel_bit_number_reason(typed))));
-    number.select();
-    number.focus();
-    return;
+// Keys while a box is open: the box's own, never a command of the window.
+function Modal_Key(event) {
+  const key = Shortcut_Name(event);
+  const about_open = document.getElementById("Form_About").open;
+  if (key === "F1" || key === "F2" || key === "Ctrl+S" || key === "Ctrl+E" || (about_open && event.key === "Escape")) {
+    event.preventDefault();
   }
-  Close_Modal(document.getElementById("Toggle_Bit_Dialog"));
-  Toggle_Bit(bit);
+  if (key === "Alt+V" && document.getElementById("Enter_Value_Dialog").open) {
+    event.preventDefault();
+    document.getElementById("Value_Box").focus();
+  }
+  if (key === "Alt+B" && document.getElementById("Toggle_Bit_Dialog").open) {
+    event.preventDefault();
+    document.getElementById("Bit_Number").focus();
+  }
 }
 
-function Build_Dialogs() {
-  const model = Page.model;
+// `page`: the page's state (module, model, memo, save_name); `toggle_bit(n)`
+// flips bit n as a click on its cell does. Returns the boxes' handle:
+// is_open(), show(dialog, focus), close(dialog), key(event) and the show_*
+// of each box.
+export function Build_Dialogs(page, toggle_bit) {
+  const model = page.model;
+  let pictures_drawn = false;
+
+  const Show_Modal = (dialog, focus) => {
+    dialog.showModal();
+    focus.focus();
+  };
+  const Close_Modal = dialog => {
+    dialog.close();
+    page.memo.focus();
+  };
+
+  // OK: a bit number flips that bit and closes the prompt; anything else
+  // keeps the prompt open with the reason, the text selected.
+  const Accept_Bit_Number = () => {
+    const number = document.getElementById("Bit_Number");
+    const module = page.module;
+    const bit = With_C_String(module, number.value, module._vantrel_bit_number);
+    if (bit < 0) {
+      Show_Reason(With_C_String(module, number.value,
+                                typed => module.UTF8ToString(module._vantrel_bit_number_reason(typed))));
+      number.select();
+      number.focus();
+      return;
+    }
+    Close_Modal(document.getElementById("Toggle_Bit_Dialog"));
+    toggle_bit(bit);
+  };
+
   // A click on the window behind a box does nothing, not even move the focus.
   document.addEventListener("mousedown", event => {
     const open = Open_Modal();
@@ -110,12 +106,12 @@ function Build_Dialogs() {
   const filter = document.getElementById("SaveDialog1_Filter");
   for (const choice of model.save_filters) filter.add(new Option(choice));
   save.addEventListener("close", () => {
-    Page.memo.focus();
+    page.memo.focus();
     if (save.returnValue !== "save") return;
     const name = Saved_File_Name(document.getElementById("SaveDialog1_Name").value);
     if (!name) return;
-    Page.save_name = name;
-    Download_Report(name);
+    page.save_name = name;
+    Download_Report(page.module, name);
   });
   document.getElementById("SaveDialog1_Name").addEventListener("input", Check_Save_Name);
   save.addEventListener("cancel", () => { save.returnValue = "cancel"; });
@@ -133,21 +129,35 @@ function Build_Dialogs() {
     event.preventDefault();
     Close_Modal(toggle);
   });
-}
 
-// Keys while a box is open: the box's own, never a command of the window.
-function Modal_Key(event) {
-  const key = Shortcut_Name(event);
-  const about_open = document.getElementById("Form_About").open;
-  if (key === "F1" || key === "F2" || key === "Ctrl+S" || key === "Ctrl+E" || (about_open && event.key === "Escape")) {
-    event.preventDefault();
-  }
-  if (key === "Alt+V" && document.getElementById("Enter_Value_Dialog").open) {
-    event.preventDefault();
-    document.getElementById("Value_Box").focus();
-  }
-  if (key === "Alt+B" && document.getElementById("Toggle_Bit_Dialog").open) {
-    event.preventDefault();
-    document.getElementById("Bit_Number").focus();
-  }
+  return {
+    is_open: () => Open_Modal() !== null,
+    show: Show_Modal,
+    close: Close_Modal,
+    key: Modal_Key,
+    show_error(text) {
+      document.getElementById("Error_Box_Text").textContent = text;
+      Show_Modal(error_box, document.getElementById("Error_Box_OK"));
+    },
+    show_about() {
+      if (!pictures_drawn) {
+        Draw_About_Pictures();
+        pictures_drawn = true;
+      }
+      Show_Modal(about, document.getElementById("BitBtn1"));
+    },
+    show_save() {
+      const name = document.getElementById("SaveDialog1_Name");
+      name.value = page.save_name;
+      Check_Save_Name();
+      Show_Modal(save, name);
+      name.select();
+    },
+    show_toggle_bit() {
+      const number = document.getElementById("Bit_Number");
+      number.value = "";
+      Show_Reason("");
+      Show_Modal(toggle, number);
+    },
+  };
 }

@@ -10,7 +10,7 @@ const kShortcut_Key_Names = {
 };
 
 // "Shift+Alt+E", "Ctrl+C", "PgUp", "7", or "" for a key no shortcut names.
-function Shortcut_Name(event) {
+export function Shortcut_Name(event) {
   if (event.metaKey) return "";
   let key = "";
   if (/^Digit[0-9]$/.test(event.code)) key = event.code.slice(5);
@@ -23,50 +23,53 @@ function Shortcut_Name(event) {
 }
 
 // Every key of every menu row, hidden ones too -> the row.
-function Shortcut_Table() {
+function Shortcut_Table(model) {
   const table = new Map();
-  for (const row of Page.model.menu) {
+  for (const row of model.menu) {
     for (const key of row.keys) table.set(key, row);
   }
   return table;
 }
 
-function On_Key_Down(event) {
-  if (Page.ended) return;
-  if (Modal_Open()) {
-    Modal_Key(event);
-    return;
-  }
-  if (Menu_Key(event)) return;
-  if (event.target.closest && event.target.closest("#Details_Window") && Details_Key(event)) return;
-  const key = Shortcut_Name(event);
-  if (key === "F10") {
-    // F10 takes the keyboard to the menu bar, as on the desktop.
-    event.preventDefault();
-    Open_Bar_Menu(Menus.bar[0], true);
-    return;
-  }
-  const row = Page.shortcuts.get(key);
-  if (row) {
-    event.preventDefault();
-    event.stopPropagation();
-    // A disabled item's keys do nothing.
-    const item = document.getElementById(row.name);
-    if (!item || item.getAttribute("aria-disabled") !== "true") Run_Item(row);
-    return;
-  }
-  if (/^Alt\+[A-Z]$/.test(key)) {
-    // Alt and a letter that is no shortcut opens the menu of that mnemonic.
-    const entry = Bar_Mnemonic_Menu(key.slice(4));
-    if (entry) {
-      event.preventDefault();
-      Open_Bar_Menu(entry, true);
+// Takes every key of the page first. `page`: the page's state (model, ended);
+// the handles of the modal boxes (`dialogs`), the menus (`menus`), the
+// details panel (`explore`) and the window's commands (`commands`:
+// run_item(row), toggle_bit(n)).
+export function Build_Keyboard(page, {dialogs, menus, explore, commands}) {
+  const shortcuts = Shortcut_Table(page.model);
+  window.addEventListener("keydown", event => {
+    if (page.ended) return;
+    if (dialogs.is_open()) {
+      dialogs.key(event);
+      return;
     }
-    return;
-  }
-  const cell = event.target.closest && event.target.closest(".bit");
-  if (cell && key === "" && (event.key === " " || event.key === "Enter")) {
-    event.preventDefault();
-    Toggle_Bit(Number(cell.id.slice("Bit_Label_".length)));
-  }
+    if (menus.key(event)) return;
+    if (event.target.closest && event.target.closest("#Details_Window") && explore.details_key(event)) return;
+    const key = Shortcut_Name(event);
+    if (key === "F10") {
+      // F10 takes the keyboard to the menu bar, as on the desktop.
+      event.preventDefault();
+      menus.open_first();
+      return;
+    }
+    const row = shortcuts.get(key);
+    if (row) {
+      event.preventDefault();
+      event.stopPropagation();
+      // A disabled item's keys do nothing.
+      const item = document.getElementById(row.name);
+      if (!item || item.getAttribute("aria-disabled") !== "true") commands.run_item(row);
+      return;
+    }
+    if (/^Alt\+[A-Z]$/.test(key)) {
+      // Alt and a letter that is no shortcut opens the menu of that mnemonic.
+      if (menus.open_mnemonic(key.slice(4))) event.preventDefault();
+      return;
+    }
+    const cell = event.target.closest && event.target.closest(".bit");
+    if (cell && key === "" && (event.key === " " || event.key === "Enter")) {
+      event.preventDefault();
+      commands.toggle_bit(Number(cell.id.slice("Bit_Label_".length)));
+    }
+  }, true);
 }

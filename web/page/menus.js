@@ -1,98 +1,211 @@
 // The menu bar and its drop-down menus: mouse, mnemonics and arrow keys.
 // Choosing an item closes every menu, gives the focus back to the report and
 // runs the target of the item's model row.
-
-const Menus = {
-  bar: [],    // menu bar entries: {button, popup}
-  open: [],   // the open popups, outermost first: {popup, owner}
-};
-
-function Caption_Nodes(caption) {
-  // "Se&t to 1.0" -> "Se", <u>t</u>, " to 1.0"
-  const at = caption.indexOf("&");
-  if (at < 0) return [caption];
-  const mnemonic = document.createElement("u");
-  mnemonic.textContent = caption[at + 1];
-  return [caption.slice(0, at), mnemonic, caption.slice(at + 2)];
-}
-
-function Mnemonic_Of(caption) {
-  const at = caption.indexOf("&");
-  return at < 0 ? "" : caption[at + 1].toUpperCase();
-}
+import { Caption_Nodes, Mnemonic_Of } from "./captions.js";
 
 // Keys the browser keeps (Alt+F4 closes the browser window, with its other tabs).
 const kBrowser_Kept_Keys = new Set(["Alt+F4"]);
 
-// The model's rows in `parent`, in menu order.
-function Rows_In(parent) {
-  return Page.model.menu.filter(row => row.parent === parent);
+function Items_Of(popup) {
+  return [...popup.children].filter(child => child.classList.contains("menu-item"));
 }
 
-// The popup of the menu bar entry or submenu item `owner_name`, named by its caption.
-function Build_Popup(rows, owner_name, owner_caption) {
-  const popup = document.createElement("div");
-  popup.className = "menu";
-  popup.id = owner_name + "_Popup";
-  popup.setAttribute("role", "menu");
-  popup.setAttribute("aria-label", owner_caption.replace("&", ""));
-  popup.hidden = true;
-  for (const row of rows) {
-    const {name, caption, key: shortcut} = row;
-    if (row.kind === "separator") {
-      const line = document.createElement("div");
-      line.className = "menu-separator";
-      line.setAttribute("role", "separator");
-      line.id = name;
-      popup.append(line);
-      continue;
-    }
-    const item = document.createElement("div");
-    item.id = name;
-    item.className = "menu-item";
-    item.tabIndex = -1;
-    item.dataset.mnemonic = Mnemonic_Of(caption);
-    const checkable = row.kind === "scheme";
-    item.setAttribute("role", checkable ? "menuitemcheckbox" : "menuitem");
-    if (checkable) item.setAttribute("aria-checked", String(row.checked));
-    const check = document.createElement("span");
-    check.className = "check";
-    const label = document.createElement("span");
-    label.className = "caption";
-    label.append(...Caption_Nodes(caption));
-    // A key the browser keeps for itself is not shown: the page never gets it.
-    const taken = kBrowser_Kept_Keys.has(shortcut) ? "" : shortcut;
-    const keys = document.createElement("span");
-    keys.className = "shortcut";
-    keys.textContent = taken;
-    if (taken) item.setAttribute("aria-keyshortcuts", taken);
-    // Named by the caption alone: not the arrow or the shortcut text beside it.
-    item.setAttribute("aria-label", caption.replace("&", ""));
-    const arrow = document.createElement("span");
-    arrow.setAttribute("aria-hidden", "true");
-    item.append(check, label, keys, arrow);
-    if (row.kind === "menu") {
-      arrow.className = "arrow";
-      item.setAttribute("aria-haspopup", "menu");
-      item.setAttribute("aria-expanded", "false");
-      item.submenu = Build_Popup(Rows_In(name), name, caption);
-      item.setAttribute("aria-owns", item.submenu.id);
-    } else {
-      item.row = row;
-      // Named by its handler, as the desktop's command table names it.
-      if (row.kind === "command") item.dataset.handler = Page.commands[row.command].handler;
-    }
-    item.addEventListener("mouseenter", () => Hover_Item(item));
-    item.addEventListener("click", () => Choose_Item(item));
-    popup.append(item);
-  }
-  popup.addEventListener("mousedown", event => event.preventDefault());
-  document.body.append(popup);
-  return popup;
+// Under its menu bar entry, or beside its submenu item, wherever that is now.
+function Place_Popup({popup, owner, beside}) {
+  const place = owner.getBoundingClientRect();
+  popup.style.left = (beside ? place.right - 2 : place.left) + "px";
+  popup.style.top = (beside ? place.top - 4 : place.bottom) + "px";
 }
 
-function Build_Menus() {
-  const bar = document.getElementById("MainMenu1");
+export function Set_Item_Enabled(item, enabled) {
+  if (enabled) item.removeAttribute("aria-disabled");
+  else item.setAttribute("aria-disabled", "true");
+}
+
+// `page`: the page's state (model, command_table, memo); `run_item(row)` runs the
+// target of a chosen item's model row. Returns the menus' handle:
+// close(), key(event), open_first() and open_mnemonic(letter).
+export function Build_Menus(page, run_item) {
+  const bar = [];   // menu bar entries: {button, popup}
+  const open = [];  // the open popups, outermost first: {popup, owner, beside}
+
+  // The model's rows in `parent`, in menu order.
+  const Rows_In = parent => page.model.menu.filter(row => row.parent === parent);
+
+  // The popup of the menu bar entry or submenu item `owner_name`, named by its caption.
+  const Build_Popup = (rows, owner_name, owner_caption) => {
+    const popup = document.createElement("div");
+    popup.className = "menu";
+    popup.id = owner_name + "_Popup";
+    popup.setAttribute("role", "menu");
+    popup.setAttribute("aria-label", owner_caption.replace("&", ""));
+    popup.hidden = true;
+    for (const row of rows) {
+      const {name, caption, key: shortcut} = row;
+      if (row.kind === "separator") {
+        const line = document.createElement("div");
+        line.className = "menu-separator";
+        line.setAttribute("role", "separator");
+        line.id = name;
+        popup.append(line);
+        continue;
+      }
+      const item = document.createElement("div");
+      item.id = name;
+      item.className = "menu-item";
+      item.tabIndex = -1;
+      item.dataset.mnemonic = Mnemonic_Of(caption);
+      const checkable = row.kind === "scheme";
+      item.setAttribute("role", checkable ? "menuitemcheckbox" : "menuitem");
+      if (checkable) item.setAttribute("aria-checked", String(row.checked));
+      const check = document.createElement("span");
+      check.className = "check";
+      const label = document.createElement("span");
+      label.className = "caption";
+      label.append(...Caption_Nodes(caption));
+      // A key the browser keeps for itself is not shown: the page never gets it.
+      const taken = kBrowser_Kept_Keys.has(shortcut) ? "" : shortcut;
+      const keys = document.createElement("span");
+      keys.className = "shortcut";
+      keys.textContent = taken;
+      if (taken) item.setAttribute("aria-keyshortcuts", taken);
+      // Named by the caption alone: not the arrow or the shortcut text beside it.
+      item.setAttribute("aria-label", caption.replace("&", ""));
+      const arrow = document.createElement("span");
+      arrow.setAttribute("aria-hidden", "true");
+      item.append(check, label, keys, arrow);
+      if (row.kind === "menu") {
+        arrow.className = "arrow";
+        item.setAttribute("aria-haspopup", "menu");
+        item.setAttribute("aria-expanded", "false");
+        item.submenu = Build_Popup(Rows_In(name), name, caption);
+        item.setAttribute("aria-owns", item.submenu.id);
+      } else {
+        item.row = row;
+        // Named by its handler, as the desktop's command table names it.
+        if (row.kind === "command") item.dataset.handler = page.command_table[row.command].handler;
+      }
+      item.addEventListener("mouseenter", () => Hover_Item(item));
+      item.addEventListener("click", () => Choose_Item(item));
+      popup.append(item);
+    }
+    popup.addEventListener("mousedown", event => event.preventDefault());
+    document.body.append(popup);
+    return popup;
+  };
+
+  const Show_Popup = (popup, owner, beside) => {
+    popup.hidden = false;
+    owner.setAttribute("aria-expanded", "true");
+    owner.classList.add("open");
+    open.push({popup, owner, beside});
+    Place_Popup(open[open.length - 1]);
+  };
+
+  // Open menus follow the window when the page scrolls or the view changes size.
+  const Place_Open_Popups = () => open.forEach(Place_Popup);
+
+  const Close_Popups_From = depth => {
+    while (open.length > depth) {
+      const {popup, owner} = open.pop();
+      popup.hidden = true;
+      owner.setAttribute("aria-expanded", "false");
+      owner.classList.remove("open");
+    }
+  };
+
+  const Close_Menus = () => {
+    const had_focus = open.length > 0;
+    Close_Popups_From(0);
+    if (had_focus) page.memo.focus();
+  };
+
+  const Open_Bar_Menu = (entry, focus_first) => {
+    Close_Popups_From(0);
+    Show_Popup(entry.popup, entry.button, false);
+    const first = Items_Of(entry.popup)[0];
+    if (focus_first) first.focus();
+    else entry.button.focus();
+  };
+
+  const Depth_Of = item => open.findIndex(entry => entry.popup === item.parentElement);
+
+  const Hover_Item = item => {
+    const depth = Depth_Of(item);
+    if (depth < 0) return;
+    Close_Popups_From(depth + 1);
+    item.focus();
+    if (item.submenu) Show_Popup(item.submenu, item, true);
+  };
+
+  const Choose_Item = item => {
+    if (item.submenu) {
+      Hover_Item(item);
+      Items_Of(item.submenu)[0].focus();
+      return;
+    }
+    // A disabled item (Undo with nothing to undo) does nothing; the menu stays.
+    if (item.getAttribute("aria-disabled") === "true") return;
+    Close_Menus();
+    run_item(item.row);
+  };
+
+  // Any key while a menu is open. True if used.
+  const Menu_Key = event => {
+    if (!open.length) return false;
+    event.preventDefault();
+    event.stopPropagation();
+    const top = open[open.length - 1];
+    const items = Items_Of(top.popup);
+    const focused = items.indexOf(document.activeElement);
+    const bar_index = bar.findIndex(entry => entry.button === open[0].owner);
+    const step = (list, from, by) => list[(from + by + list.length) % list.length];
+    switch (event.key) {
+      case "F10":
+        Close_Menus();
+        return true;
+      case "Escape":
+        if (open.length > 1) {
+          Close_Popups_From(open.length - 1);
+          top.owner.focus();
+        } else {
+          Close_Menus();
+        }
+        return true;
+      case "ArrowDown":
+      case "ArrowUp":
+        {
+          const down = event.key === "ArrowDown";
+          step(items, focused >= 0 ? focused : down ? -1 : 0, down ? 1 : -1).focus();
+        }
+        return true;
+      case "ArrowRight":
+        if (focused >= 0 && items[focused].submenu) Choose_Item(items[focused]);
+        else Open_Bar_Menu(step(bar, bar_index, 1), true);
+        return true;
+      case "ArrowLeft":
+        if (open.length > 1) {
+          Close_Popups_From(open.length - 1);
+          top.owner.focus();
+        } else {
+          Open_Bar_Menu(step(bar, bar_index, -1), true);
+        }
+        return true;
+      case "Enter":
+      case " ":
+        if (focused >= 0) Choose_Item(items[focused]);
+        else if (items.length) items[0].focus();
+        return true;
+    }
+    if (/^Key[A-Z]$/.test(event.code) && !event.ctrlKey) {
+      const letter = event.code.slice(3);
+      const item = items.find(candidate => candidate.dataset.mnemonic === letter);
+      if (item) Choose_Item(item);
+    }
+    return true;
+  };
+
+  const menu_bar = document.getElementById("MainMenu1");
   // A menu never shown (the digits') has shortcuts only.
   for (const {name, caption} of Rows_In("").filter(row => row.visible)) {
     const button = document.createElement("button");
@@ -110,153 +223,31 @@ function Build_Menus() {
     button.setAttribute("aria-label", caption.replace("&", ""));
     button.addEventListener("mousedown", event => {
       event.preventDefault();
-      if (Menus.open.length && Menus.open[0].owner === button) Close_Menus();
+      if (open.length && open[0].owner === button) Close_Menus();
       else Open_Bar_Menu(entry, false);
     });
     button.addEventListener("mouseenter", () => {
-      if (Menus.open.length && Menus.open[0].owner !== button) Open_Bar_Menu(entry, false);
+      if (open.length && open[0].owner !== button) Open_Bar_Menu(entry, false);
     });
-    Menus.bar.push(entry);
-    bar.append(button);
+    bar.push(entry);
+    menu_bar.append(button);
   }
   document.addEventListener("mousedown", event => {
-    if (Menus.open.length && !event.target.closest(".menu, #MainMenu1")) Close_Menus();
+    if (open.length && !event.target.closest(".menu, #MainMenu1")) Close_Menus();
   });
   window.addEventListener("scroll", Place_Open_Popups);
   window.addEventListener("resize", Place_Open_Popups);
-}
 
-function Items_Of(popup) {
-  return [...popup.children].filter(child => child.classList.contains("menu-item"));
-}
-
-function Show_Popup(popup, owner, beside) {
-  popup.hidden = false;
-  owner.setAttribute("aria-expanded", "true");
-  owner.classList.add("open");
-  Menus.open.push({popup, owner, beside});
-  Place_Popup(Menus.open[Menus.open.length - 1]);
-}
-
-// Under its menu bar entry, or beside its submenu item, wherever that is now.
-function Place_Popup({popup, owner, beside}) {
-  const place = owner.getBoundingClientRect();
-  popup.style.left = (beside ? place.right - 2 : place.left) + "px";
-  popup.style.top = (beside ? place.top - 4 : place.bottom) + "px";
-}
-
-// Open menus follow the window when the page scrolls or the view changes size.
-function Place_Open_Popups() {
-  Menus.open.forEach(Place_Popup);
-}
-
-function Close_Popups_From(depth) {
-  while (Menus.open.length > depth) {
-    const {popup, owner} = Menus.open.pop();
-    popup.hidden = true;
-    owner.setAttribute("aria-expanded", "false");
-    owner.classList.remove("open");
-  }
-}
-
-function Close_Menus() {
-  const had_focus = Menus.open.length > 0;
-  Close_Popups_From(0);
-  if (had_focus) Page.memo.focus();
-}
-
-function Open_Bar_Menu(entry, focus_first) {
-  Close_Popups_From(0);
-  Show_Popup(entry.popup, entry.button, false);
-  const first = Items_Of(entry.popup)[0];
-  if (focus_first) first.focus();
-  else entry.button.focus();
-}
-
-function Depth_Of(item) {
-  return Menus.open.findIndex(open => open.popup === item.parentElement);
-}
-
-function Hover_Item(item) {
-  const depth = Depth_Of(item);
-  if (depth < 0) return;
-  Close_Popups_From(depth + 1);
-  item.focus();
-  if (item.submenu) Show_Popup(item.submenu, item, true);
-}
-
-function Choose_Item(item) {
-  if (item.submenu) {
-    Hover_Item(item);
-    Items_Of(item.submenu)[0].focus();
-    return;
-  }
-  // A disabled item (Undo with nothing to undo) does nothing; the menu stays.
-  if (item.getAttribute("aria-disabled") === "true") return;
-  Close_Menus();
-  Run_Item(item.row);
-}
-
-function Set_Item_Enabled(item, enabled) {
-  if (enabled) item.removeAttribute("aria-disabled");
-  else item.setAttribute("aria-disabled", "true");
-}
-
-function Bar_Mnemonic_Menu(letter) {
-  return Menus.bar.find(entry => entry.button.dataset.mnemonic === letter);
-}
-
-// Alt+letter on the menu bar, or any key while a menu is open. True if used.
-function Menu_Key(event) {
-  if (!Menus.open.length) return false;
-  event.preventDefault();
-  event.stopPropagation();
-  const top = Menus.open[Menus.open.length - 1];
-  const items = Items_Of(top.popup);
-  const focused = items.indexOf(document.activeElement);
-  const bar_index = Menus.bar.findIndex(entry => entry.button === Menus.open[0].owner);
-  const step = (list, from, by) => list[(from + by + list.length) % list.length];
-  switch (event.key) {
-    case "F10":
-      Close_Menus();
-      return true;
-    case "Escape":
-      if (Menus.open.length > 1) {
-        Close_Popups_From(Menus.open.length - 1);
-        top.owner.focus();
-      } else {
-        Close_Menus();
-      }
-      return true;
-    case "ArrowDown":
-    case "ArrowUp":
-      {
-        const down = event.key === "ArrowDown";
-        step(items, focused >= 0 ? focused : down ? -1 : 0, down ? 1 : -1).focus();
-      }
-      return true;
-    case "ArrowRight":
-      if (focused >= 0 && items[focused].submenu) Choose_Item(items[focused]);
-      else Open_Bar_Menu(step(Menus.bar, bar_index, 1), true);
-      return true;
-    case "ArrowLeft":
-      if (Menus.open.length > 1) {
-        Close_Popups_From(Menus.open.length - 1);
-        top.owner.focus();
-      } else {
-        Open_Bar_Menu(step(Menus.bar, bar_index, -1), true);
-      }
-      return true;
-    case "Enter":
-    case " ":
-      if (focused >= 0) Choose_Item(items[focused]);
-      else if (items.length) items[0].focus();
-      return true;
-  }
-  if (/^Key[A-Z]$/.test(event.code) && !event.ctrlKey) {
-    const letter = event.code.slice(3);
-    const item = items.find(candidate => candidate.dataset.mnemonic === letter);
-    if (item) Choose_Item(item);
-  }
-  return true;
+  return {
+    close: Close_Menus,
+    key: Menu_Key,
+    // F10: the keyboard to the menu bar's first menu, as on the desktop.
+    open_first: () => Open_Bar_Menu(bar[0], true),
+    // Alt and a letter: the menu of that mnemonic, if there is one. True if opened.
+    open_mnemonic(letter) {
+      const entry = bar.find(candidate => candidate.button.dataset.mnemonic === letter);
+      if (entry) Open_Bar_Menu(entry, true);
+      return entry !== undefined;
+    },
+  };
 }

@@ -57,7 +57,7 @@ function Draw_Lens_Picture(canvas) {
   context.stroke();
 }
 
-function Draw_About_Pictures() {
+export function Draw_About_Pictures() {
   Draw_Word_Picture(document.getElementById("Image1"));
   Draw_Lens_Picture(document.getElementById("Image2"));
 }

@@ -1,6 +1,15 @@
 // Start-up: the window with its 32 "0" cells, then the module and its model
 // (tool bar, menus, dialogs), then the report of the zero word; the report
-// area holds the focus from the start.
+// area holds the focus from the start. The page's state is made here and
+// handed to the parts that need it; the parts that need each other get
+// closures over the handles made below.
+import { Build_Clipboard } from "./clipboard.js";
+import { Make_Commands } from "./commands.js";
+import { Build_Dialogs } from "./dialogs.js";
+import { Build_Explore } from "./explore.js";
+import { Build_Keyboard } from "./keyboard.js";
+import { Build_Menus } from "./menus.js";
+import { Build_Tool_Bar, Build_Window, Word_Updater } from "./window.js";
 
 function Browser_Decimal_Separator() {
   const parts = new Intl.NumberFormat().formatToParts(1.5);
@@ -8,28 +17,50 @@ function Browser_Decimal_Separator() {
   return separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
 }
 
-async function Start() {
-  Build_Window();
-  Page.memo.focus();
+// `module_factory`: the factory of the module's own script, which makes the
+// module over the cells' texts.
+async function Start(module_factory) {
+  const page = {
+    module: null,
+    model: null,         // the module's model: texts, tool buttons, menu rows, schemes
+    command_table: [],   // the module's commands: {handler, name, kind}, by index
+    cells: [],           // Bit_Label_0 .. Bit_Label_31
+    memo: null,          // the report area
+    swatch: null,
+    scheme: "Integer",
+    save_name: "",
+    ended: false,        // Exit on a page the browser would not close
+  };
+  let commands = null;  // the window's commands, once the module is there
+  // A click on a cell before then does nothing.
+  Build_Window(page, n => commands?.toggle_bit(n));
+  page.memo.focus();
 
-  Page.module = await Vantrel_Module({vantrelCells: Page.cells});
-  Page.model = Read_Model(Page.module);
-  document.title = Page.model.caption;
-  document.getElementById("Form_Main_Vantrel_Caption").textContent = Page.model.caption;
-  Build_Tool_Bar();
-  Build_Menus();
-  Build_Dialogs();
-  Build_Explore();
-  Page.shortcuts = Shortcut_Table();
-  window.addEventListener("keydown", On_Key_Down, true);
-  document.addEventListener("copy", On_Copy);
-  Page.memo.setAttribute("aria-description", Page.model.report_description);
-  Page.module._vantrel_set_separator(Browser_Decimal_Separator());
-  Update_All();
-  Update_History_Items();
+  const module = await module_factory({vantrelCells: page.cells});
+  page.module = module;
+  page.model = JSON.parse(module.UTF8ToString(module._vantrel_model()));
+  page.command_table = JSON.parse(module.UTF8ToString(module._vantrel_commands()));
+  document.title = page.model.caption;
+  document.getElementById("Form_Main_Vantrel_Caption").textContent = page.model.caption;
+
+  Build_Tool_Bar(page, index => commands.run_command(index));
+  const menus = Build_Menus(page, row => commands.run_item(row));
+  const dialogs = Build_Dialogs(page, n => commands.toggle_bit(n));
+  const clipboard = Build_Clipboard(page.memo);
+  const update_all = Word_Updater(page, () => explore.refresh_details());
+  const explore = Build_Explore(page, {dialogs, clipboard, update_all,
+                                       update_history: () => commands.update_history()});
+  commands = Make_Commands(page, {update_all, dialogs, explore, clipboard, close_menus: menus.close});
+  Build_Keyboard(page, {dialogs, menus, explore, commands});
+
+  page.memo.setAttribute("aria-description", page.model.report_description);
+  module._vantrel_set_separator(Browser_Decimal_Separator());
+  update_all();
+  commands.update_history();
   document.documentElement.dataset.ready = "true";
   // For the benchmark: the first frame with the report has been produced.
   requestAnimationFrame(() => setTimeout(() => performance.mark("vantrel-report-shown")));
 }
 
-Start();
+// The module's script, inline before this one, defines its factory globally.
+Start(globalThis.Vantrel_Module);

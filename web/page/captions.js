@@ -1,0 +1,17 @@
+// Captions with a mnemonic: "Se&t to 1.0" shows "Set to 1.0" with the t
+// underlined, and Alt+T (or T in an open menu) chooses it.
+
+// "Se&t to 1.0" -> "Se", <u>t</u>, " to 1.0"
+export function Caption_Nodes(caption) {
+  const at = caption.indexOf("&");
+  if (at < 0) return [caption];
+  const mnemonic = document.createElement("u");
+  mnemonic.textContent = caption[at + 1];
+  return [caption.slice(0, at), mnemonic, caption.slice(at + 2)];
+}
+
+// "Se&t to 1.0" -> "T"; "" without a mnemonic.
+export function Mnemonic_Of(caption) {
+  const at = caption.indexOf("&");
+  return at < 0 ? "" : caption[at + 1].toUpperCase();
+}
