@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The code style, mechanically: clang-format leaves every C++ file as it is,
-# and clang-tidy (.clang-tidy: the naming convention) finds nothing in the
-# sources compiled by the build in BUILD_DIR.
+# clang-tidy (.clang-tidy: the naming convention) finds nothing in the
+# sources compiled by the build in BUILD_DIR, and ESLint (web/eslint.config.js,
+# installed by npm ci in web/) finds nothing in the page's JavaScript, its
+# tests and its benchmark.
 #
 #   check_style.sh BUILD_DIR     (BUILD_DIR holds compile_commands.json)
 set -euo pipefail
@@ -19,6 +21,16 @@ clang-format --dry-run --Werror "${sources[@]}" || status=1
 echo "== constant names =="
 if grep -nE '\bk[A-Z][a-z0-9]+[A-Z]' "${sources[@]}"; then
   echo "constants are k + Capitalised_Snake (kHex_Digits, not kHexDigits)"
+  status=1
+fi
+
+echo "== ESLint =="
+eslint="$root/web/node_modules/.bin/eslint"
+if [[ -x "$eslint" ]]; then
+  mapfile -t scripts < <(git ls-files -- 'web/page/*.js' 'tests/web/*.mjs' 'bench/web/*.mjs' 'web/eslint.config.js')
+  "$eslint" --config web/eslint.config.js --max-warnings 0 "${scripts[@]}" || status=1
+else
+  echo "ESLint is not installed: run npm ci in web/ (scripts/setup.sh does it)"
   status=1
 fi
 

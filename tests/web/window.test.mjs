@@ -103,7 +103,7 @@ test("each colouring scheme tints the cells by bit number and leaves the report 
     const colours = await Cell_Colours(page);
     for (let n = 0; n < 32; ++n) assert.equal(colours[n], colour(n), `${item}, bit ${n}`);
     const checked = await page.$$eval("#Options1 ~ * [role=menuitemcheckbox], [role=menuitemcheckbox]", items =>
-      items.filter(item => item.getAttribute("aria-checked") === "true").map(item => item.id));
+      items.filter(checkbox => checkbox.getAttribute("aria-checked") === "true").map(checkbox => checkbox.id));
     assert.deepEqual(checked, [item]);
     assert.equal(await Report_Of(page), report);
     assert.deepEqual(await page.$eval("#Memo1", memo => [memo.selectionStart, memo.selectionEnd]), [3, 9]);
