@@ -6,9 +6,13 @@
 #   setup.sh package      that, plus the tools that make and check the Debian package
 #   setup.sh test         all that, plus the tests and benchmarks (the default)
 #   setup.sh --list WHAT  prints the packages WHAT needs, one a line; installs nothing
+# For run and test it also installs the page's build and lint tools (esbuild,
+# ESLint) in web/ with npm ci, exactly as web/package-lock.json locks them.
 set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Building and running: compiler, Qt, and the fonts the window is drawn in.
+# Building and running: compiler, Qt, and the fonts the window is drawn in
+# (and Node.js with npm for the page's tools, unless one is installed).
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libxcb1-dev
@@ -40,7 +44,11 @@ if [[ "${1:-}" == "--list" ]]; then
   shift
 fi
 case "${1:-test}" in
-  run) packages=("${run_packages[@]}") ;;
+  run)
+    packages=("${run_packages[@]}")
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
   test)
     packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}")
@@ -72,3 +80,7 @@ if ((${#missing[@]} > 0)); then
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+case "${1:-test}" in
+  run | test) (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error) ;;
+esac
