@@ -56,6 +56,21 @@ test("only the page's own scripts run: an injected inline script is refused and 
   assert.deepEqual(page.problems, []);
 });
 
+// The page's scripts keep their state to themselves: the one global the page
+// adds to a blank page's is the module's factory, which its own script defines.
+test("the page adds no global but the module's factory", async () => {
+  const page = await Open();
+  const added = await page.evaluate(() => {
+    const blank = document.createElement("iframe");
+    document.body.append(blank);
+    const own = new Set(Object.getOwnPropertyNames(blank.contentWindow));
+    blank.remove();
+    return Object.getOwnPropertyNames(window).filter(name => !own.has(name));
+  });
+  assert.deepEqual(added, ["Vantrel_Module"]);
+  assert.deepEqual(page.problems, []);
+});
+
 test("the page works opened from disk", async () => {
   const page = await session.open(pathToFileURL(kPage).href);
   await page.keyboard.press("Shift+Alt+KeyP");
