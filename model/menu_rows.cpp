@@ -52,6 +52,7 @@ constexpr std::array kRows = {
     Separator("N5", "Edit1"),
     Item("EnterValue1", "Edit1", "&Enter Value...", 0, Key{kCtrl, "E"}, A::Enter_Value),
     Item("Details1", "Edit1", "&Details", 0, Key{0, "F2"}, A::Details),
+    Item("Steps1", "Edit1", "&Steps", 0, Key{0, "F3"}, A::Steps),
     Menu("Actions1", "", "&Actions", 0),
     Item("SetToZero", "Actions1", "&Set to Zero", 0, Key{kAlt, "0"}, C::Integer_Zero),
     Item("ToggleBit1", "Actions1", "&Toggle Bit...", 0, Key{kCtrl, "B"}, A::Toggle_Bit),
@@ -145,6 +146,8 @@ std::string_view Window_Action_Name(Window_Action action) {
             return "Enter_Value";
         case A::Details:
             return "Details";
+        case A::Steps:
+            return "Steps";
         case A::Toggle_Bit:
             return "Toggle_Bit";
         case A::About:

@@ -31,6 +31,7 @@ enum class Window_Action {
     Copy,
     Enter_Value,
     Details,
+    Steps,
     Toggle_Bit,
     About,
 };

@@ -83,6 +83,8 @@ void Append_Texts(std::string& json) {
     json += ',';
     Append_Field(json, "details_caption", kDetails_Caption);
     json += ',';
+    Append_Field(json, "steps_caption", kSteps_Caption);
+    json += ',';
     Append_Field(json, "toggle_bit_caption", kToggle_Bit_Caption);
     json += ',';
     Append_Field(json, "toggle_bit_prompt", kToggle_Bit_Prompt);

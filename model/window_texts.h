@@ -24,6 +24,8 @@ inline constexpr std::string_view kEnter_Value_Prompt =
     "&Value: 0.1, -2.5e-3, inf, 42, -1, 0x3DCCCCCD, 0b101, 0x1.99999ap-4 or 'AB'";
 // Edit, Details
 inline constexpr std::string_view kDetails_Caption = "Details";
+// Edit, Steps
+inline constexpr std::string_view kSteps_Caption = "Steps";
 // Actions, Toggle Bit...
 inline constexpr std::string_view kToggle_Bit_Caption = "Toggle Bit";
 inline constexpr std::string_view kToggle_Bit_Prompt = "&Bit number (0 to 31):";

@@ -32,10 +32,25 @@ void Word_State::Set_Word(std::uint32_t word) {
     });
 }
 
+void Word_State::Set_Typed_Word(std::string_view text, const Typed_Value& value) {
+    assert(value.ok);
+    Set_Word(value.word);
+    last_typed_ = Typed_Origin_Of(text, value);
+}
+
 void Word_State::Start_At(std::uint32_t word) {
     strip_.Set_Integer(word);
     history_.Clear();
     last_float_command_.reset();
+    last_typed_.reset();
+}
+
+std::vector<std::string> Word_State::Steps() const {
+    Steps_Input input;
+    input.word = Word();
+    input.typed = last_typed_;
+    input.command = Last_Float_Command();
+    return Word_Steps(input);
 }
 
 bool Word_State::Undo() {

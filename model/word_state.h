@@ -7,6 +7,7 @@
 //   state.Run(Command_Of(Float_Invert))  on 0: fails, no step, last float command finv (failed)
 //   state.Toggle_Bit(0)                  cells 3F800001, one step
 //   state.Undo()                         cells 3F800000; Redo() brings 3F800001 back
+//   state.Set_Typed_Word("0.1", value)   cells 3DCCCCCD; Steps() say how 0.1 became it
 //
 // Every change of the word goes through here, so every step is recorded in
 // one place. A failure, or a change that leaves the word as it was, adds no
@@ -16,9 +17,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/bit_strip.h"
 #include "core/caption_store.h"
+#include "core/typed_value.h"
+#include "model/word_steps.h"
 #include "ops/command_table.h"
 #include "ops/float_flags.h"
 #include "ops/word_history.h"
@@ -39,6 +45,9 @@ class Word_State {
     void Toggle_Bit(int n);
     // A typed value becomes the word: one step, as a command's result is.
     void Set_Word(std::uint32_t word);
+    // The same for a value typed as `text` (value.ok): the Steps show how it
+    // became the word for as long as the word is still the one it gave.
+    void Set_Typed_Word(std::string_view text, const Typed_Value& value);
     // A fresh start from `word`: no steps to undo or redo, no last float command.
     void Start_At(std::uint32_t word);
 
@@ -54,10 +63,16 @@ class Word_State {
         return last_float_command_ ? &*last_float_command_ : nullptr;
     }
 
+    // The Steps view's lines: how the word encodes its value, how the last
+    // typed value became it, how the last float command got it, each part
+    // while the word is still the one it explains.
+    std::vector<std::string> Steps() const;
+
   private:
     Bit_Strip strip_;
     Word_History history_;
     std::optional<Command_Trace> last_float_command_;
+    std::optional<Typed_Origin> last_typed_;
 };
 
 }  // namespace vantrel::model

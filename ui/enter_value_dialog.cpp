@@ -59,8 +59,8 @@ QString Enter_Value_Dialog::Preview_Text() const {
 
 void Enter_Value_Dialog::Show_Preview(const QString& text) {
     // The report's decimal separator is taken as a point too: "3,14159274101257" as it shows.
-    const Typed_Value value =
-        Parse_Typed_Value(text.toStdString(), {.decimal_separator = Decimal_Separator()});
+    value_ = Parse_Typed_Value(text.toStdString(), {.decimal_separator = Decimal_Separator()});
+    const Typed_Value& value = value_;
     QStringList lines;
     for (const std::string& line : Value_Preview(value)) lines << QString::fromStdString(line);
     preview_->Set_Lines(lines);
@@ -68,7 +68,6 @@ void Enter_Value_Dialog::Show_Preview(const QString& text) {
     // Read out with the box itself, where the focus stays.
     value_box_->setAccessibleDescription(lines.join(QLatin1Char(' ')));
     ok_button_->setEnabled(value.ok);
-    if (value.ok) word_ = value.word;
 }
 
 }  // namespace vantrel::ui

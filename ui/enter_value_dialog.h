@@ -6,11 +6,13 @@
 // exact decimals wrap, so every line shows whole.
 //
 //   Enter_Value_Dialog dialog(window);
-//   if (dialog.exec() == QDialog::Accepted) set the word to dialog.Word();
+//   if (dialog.exec() == QDialog::Accepted) set the word to dialog.Value().word;
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
+
+#include "core/typed_value.h"
 
 class QLineEdit;
 class QPushButton;
@@ -25,8 +27,9 @@ class Enter_Value_Dialog : public QDialog {
   public:
     explicit Enter_Value_Dialog(QWidget* parent = nullptr);
 
-    // The word of the text, valid once the dialog was accepted.
-    std::uint32_t Word() const { return word_; }
+    // The text's value (ok, with its word) once the dialog was accepted.
+    const Typed_Value& Value() const { return value_; }
+    std::uint32_t Word() const { return value_.word; }
 
     QLineEdit* Value_Box() const { return value_box_; }
     // The preview, or the reason the text cannot be used.
@@ -41,7 +44,7 @@ class Enter_Value_Dialog : public QDialog {
     QLineEdit* value_box_;
     Wrapped_Lines* preview_;
     QPushButton* ok_button_;
-    std::uint32_t word_ = 0;
+    Typed_Value value_;
 };
 
 }  // namespace vantrel::ui

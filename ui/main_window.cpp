@@ -228,6 +228,7 @@ void TForm_Main_Vantrel::Update_All() {
     Memo1_->verticalScrollBar()->setValue(0);
     Memo1_->horizontalScrollBar()->setValue(0);
     Refresh_Details();
+    Refresh_Steps();
     // The word at start-up is no change to tell.
     if (shown_once_) announcer_->Announce(Word_Announcement(strip.Get_Integer(), single_value));
     shown_once_ = true;
@@ -249,6 +250,7 @@ void TForm_Main_Vantrel::Run_Command(const Command& command) {
     }
     // The word stays, but the details show the failed command.
     Refresh_Details();
+    Refresh_Steps();
     Show_Error(command.reason);
 }
 

@@ -35,6 +35,7 @@ namespace vantrel::ui {
 class Bevel_Panel;
 class Bit_Cell_Row;
 class Details_Window;
+class Steps_Window;
 class Save_Report_Dialog;
 class TForm_About;
 class Word_Announcer;
@@ -81,6 +82,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     // Edit, Enter Value... and Details (ui/main_window_details.cpp).
     void EnterValue1Click();
     void Details1Click();
+    // Edit, Steps (ui/main_window_steps.cpp).
+    void Steps1Click();
 
     // A link's state: its word, colouring scheme and views (ui/main_window_links.cpp).
     void Open_Link(const model::Link_State& state, Link_Opening opening);
@@ -108,6 +111,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     Word_Announcer* Announcer() const { return announcer_; }
     // The Details window once Details was chosen; nullptr before.
     Details_Window* Details() const { return Details_; }
+    // The Steps window once Steps was chosen; nullptr before.
+    Steps_Window* Steps() const { return Steps_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -133,6 +138,14 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Refresh_Details();
     // Sizes the Details window to its lines and puts it where it hides the least.
     void Place_Details_Window();
+    // Shows the word's steps in the Steps window, if open.
+    void Refresh_Steps();
+    // Puts a window beside this one (`client`: its size inside the frame)
+    // where it hides the least, as the Details window goes.
+    void Place_Beside(QWidget& window, QSize client);
+    // The window's shortcuts act in `window` too, except the keys its text or
+    // list uses itself.
+    void Share_Shortcuts(QWidget& window);
     // The window manager's frame: as drawn, or as announced before it is drawn.
     QMargins Frame_Margins() const;
 
@@ -147,6 +160,7 @@ class TForm_Main_Vantrel : public QMainWindow {
     QAction* Undo1_ = nullptr;
     QAction* Redo1_ = nullptr;
     Details_Window* Details_ = nullptr;
+    Steps_Window* Steps_ = nullptr;
     Word_Announcer* announcer_ = nullptr;
     bool shown_once_ = false;
     bool placed_ = false;

@@ -32,6 +32,8 @@ void TForm_Main_Vantrel::Run_Window_Action(model::Window_Action action) {
             return EnterValue1Click();
         case A::Details:
             return Details1Click();
+        case A::Steps:
+            return Steps1Click();
         case A::Toggle_Bit:
             return ToggleBit1Click();
         case A::About:

@@ -5,6 +5,7 @@
 // act from it too, except the keys its list uses itself.
 #include <QAction>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWindow>
@@ -23,14 +24,14 @@ namespace vantrel::ui {
 void TForm_Main_Vantrel::EnterValue1Click() {
     Enter_Value_Dialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
-    state_->Set_Word(dialog.Word());
+    state_->Set_Typed_Word(dialog.Value_Box()->text().toStdString(), dialog.Value());
     Show_Changed_Word();
 }
 
 namespace {
 
-// Keys the Details list uses itself (moving, selecting, copying), and Alt+F4,
-// which closes the Details window alone.
+// Keys the Details list and the Steps text use themselves (moving, selecting,
+// copying), and Alt+F4, which closes such a window alone.
 bool Is_List_Key(const QKeySequence& key) {
     static const QKeySequence list_keys[] = {QKeySequence(Qt::Key_Up),
                                              QKeySequence(Qt::Key_Down),
@@ -52,13 +53,7 @@ bool Is_List_Key(const QKeySequence& key) {
 void TForm_Main_Vantrel::Details1Click() {
     if (Details_ == nullptr) {
         Details_ = new Details_Window(this);
-        // An action acts in every window it was added to.
-        for (QAction* action : findChildren<QAction*>()) {
-            const QList<QKeySequence> keys = action->shortcuts();
-            if (!keys.isEmpty() && std::none_of(keys.begin(), keys.end(), Is_List_Key)) {
-                Details_->addAction(action);
-            }
-        }
+        Share_Shortcuts(*Details_);
     }
     if (!Details_->isVisible()) {
         Details_->Show_Word(state_->Word(), state_->Last_Float_Command());
@@ -70,21 +65,34 @@ void TForm_Main_Vantrel::Details1Click() {
     Refresh_Details();
 }
 
+void TForm_Main_Vantrel::Share_Shortcuts(QWidget& window) {
+    // An action acts in every window it was added to.
+    for (QAction* action : findChildren<QAction*>()) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        if (!keys.isEmpty() && std::none_of(keys.begin(), keys.end(), Is_List_Key)) {
+            window.addAction(action);
+        }
+    }
+}
+
 void TForm_Main_Vantrel::Place_Details_Window() {
-    const QSize client = Details_->Opening_Size();
-    Details_->winId();  // a native window, to ask the window manager about its frame
+    Place_Beside(*Details_, Details_->Opening_Size());
+}
+
+void TForm_Main_Vantrel::Place_Beside(QWidget& window, QSize client) {
+    window.winId();  // a native window, to ask the window manager about its frame
     QMargins frame;
-    if (QWindow* handle = Details_->windowHandle()) {
+    if (QWindow* handle = window.windowHandle()) {
         frame = Expected_Frame_Margins(*handle).value_or(Frame_Margins());
     }
     const QScreen* display = screen();
     if (display == nullptr) {
-        Details_->resize(client);
+        window.resize(client);
         return;
     }
     const QRect outer = Place_Details(frameGeometry(), Memo1_->mapToGlobal(QPoint(0, 0)).y(),
                                       display->availableGeometry(), client.grownBy(frame));
-    Details_->setGeometry(outer.marginsRemoved(frame));
+    window.setGeometry(outer.marginsRemoved(frame));
 }
 
 void TForm_Main_Vantrel::Refresh_Details() {

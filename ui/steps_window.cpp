@@ -1,0 +1,91 @@
+#include "ui/steps_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "model/window_texts.h"
+#include "ui/windows1252_qstring.h"
+
+namespace vantrel::ui {
+
+namespace {
+
+// The steps' widest line, in characters, and the most lines it opens showing.
+constexpr int kLine_Width = 69;
+constexpr int kOpening_Lines = 30;
+
+}  // namespace
+
+Steps_Window::Steps_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Steps_Window"));
+    setWindowTitle(From_Utf8(model::kSteps_Caption));
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("Steps_Text"));
+    text_->setAccessibleName(From_Utf8(model::kSteps_Caption));
+    text_->setReadOnly(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    auto* copy_all_button = new QPushButton(QStringLiteral("Copy &All"), this);
+    copy_all_button->setObjectName(QStringLiteral("Copy_All"));
+    connect(copy_all_button, &QPushButton::clicked, this, &Steps_Window::Copy_All);
+    auto* close_button = new QPushButton(QStringLiteral("Close"), this);
+    connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copy_all_button);
+    buttons->addWidget(close_button);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(text_);
+    column->addLayout(buttons);
+}
+
+void Steps_Window::Show_Lines(const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += QString::fromStdString(line);
+    }
+    if (text == text_->toPlainText()) return;  // keep the selection and the place read
+    const int scrolled = text_->verticalScrollBar()->value();
+    text_->setPlainText(text);
+    text_->verticalScrollBar()->setValue(scrolled);
+}
+
+void Steps_Window::Copy_All() const {
+    // As the report's Copy: every line ends in CR LF, the last one too.
+    QString text = text_->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QApplication::clipboard()->setText(text + QStringLiteral("\r\n"));
+}
+
+QSize Steps_Window::Opening_Size() {
+    const QFontMetrics metrics(text_->font());
+    const int frame = 2 * text_->frameWidth() + 2 * static_cast<int>(text_->document()->documentMargin());
+    const int lines = std::min(text_->blockCount(), kOpening_Lines);
+    const QSize text_size(metrics.horizontalAdvance(QLatin1Char('0')) * kLine_Width + frame +
+                              text_->verticalScrollBar()->sizeHint().width(),
+                          metrics.lineSpacing() * lines + frame);
+    text_->setMinimumSize(text_size);
+    layout()->activate();
+    const QSize size = layout()->totalSizeHint();
+    text_->setMinimumSize(0, 0);
+    return size;
+}
+
+}  // namespace vantrel::ui
