@@ -76,7 +76,8 @@ void Steps_Window::Copy_All() const {
 
 QSize Steps_Window::Opening_Size() {
     const QFontMetrics metrics(text_->font());
-    const int frame = 2 * text_->frameWidth() + 2 * static_cast<int>(text_->document()->documentMargin());
+    const int frame =
+        2 * text_->frameWidth() + 2 * static_cast<int>(text_->document()->documentMargin());
     const int lines = std::min(text_->blockCount(), kOpening_Lines);
     const QSize text_size(metrics.horizontalAdvance(QLatin1Char('0')) * kLine_Width + frame +
                               text_->verticalScrollBar()->sizeHint().width(),

@@ -141,7 +141,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_is_value(const char* typed, int length) {
 EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed, int length) {
     const vantrel::Typed_Value value = Parse_Typed(typed, length);
     if (!value.ok) return 0;
-    State().Set_Word(value.word);
+    State().Set_Typed_Word(std::string_view(typed, static_cast<std::size_t>(length)), value);
     return 1;
 }
 
@@ -151,6 +151,12 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_details() {
         vantrel::Details_Lines(vantrel::Details_Of(Strip().Get_Integer()));
     lines.push_back(vantrel::Last_Command_Line(State().Last_Float_Command()));
     return Joined_Lines(lines);
+}
+
+// The Steps view's lines: how the word encodes its value, how the last typed
+// value became it, how the last float command got it.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_steps() {
+    return Joined_Lines(State().Steps());
 }
 
 // The error box's text of a float command, lines separated by "\n".

@@ -1,4 +1,6 @@
 // Edit, Steps (F3) on the real window, offscreen: the model's steps, live.
+#include "ui/steps_window.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
@@ -6,7 +8,6 @@
 
 #include "model/word_steps.h"
 #include "ui/enter_value_dialog.h"
-#include "ui/steps_window.h"
 #include "window_fixture.h"
 
 namespace vantrel::ui {
@@ -28,8 +29,7 @@ TEST_F(Steps_View, EditStepsHasF3AndShowsTheModelsTextForTheWord) {
     ASSERT_NE(steps, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(steps));
     EXPECT_EQ(steps->windowTitle(), "Steps");
-    EXPECT_EQ(steps->Text()->toPlainText(),
-              Joined(model::Word_Steps({.word = 0x3F400000u})));
+    EXPECT_EQ(steps->Text()->toPlainText(), Joined(model::Word_Steps({.word = 0x3F400000u})));
     EXPECT_TRUE(steps->Text()->toPlainText().startsWith("1. How this word encodes its value"));
     // Every line fits the report's width.
     for (const QString& line : steps->Text()->toPlainText().split('\n')) {
@@ -82,11 +82,11 @@ TEST_F(Steps_View, EscClosesItTheWindowsKeysActFromItAndCopyAllEndsLinesInCrLf) 
     press(Qt::Key_1, Qt::ShiftModifier | Qt::AltModifier);  // Set to 1.0
     EXPECT_EQ(Word(), 0x3F800000u);
     // Part 1 of the new word, then the preset's own work.
-    EXPECT_TRUE(steps->Text()->toPlainText().startsWith(
-        Joined(model::Word_Steps({.word = 0x3F800000u}))));
+    EXPECT_TRUE(
+        steps->Text()->toPlainText().startsWith(Joined(model::Word_Steps({.word = 0x3F800000u}))));
     // The text's own keys move in the text and leave the word alone.
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Left,
-                              Qt::Key_Right, Qt::Key_End}) {
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_End}) {
         press(key);
         EXPECT_EQ(Word(), 0x3F800000u);
     }

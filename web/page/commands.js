@@ -6,10 +6,11 @@ import { Set_Scheme } from "./window.js";
 
 // `page`: the page's state (module, model, ended); `update_all()` shows the
 // word after a change; the handles of the modal boxes (`dialogs`), of
-// Enter Value and Details (`explore`) and of the clipboard; `close_menus()`.
+// Enter Value and Details (`explore`), of Steps (`steps`) and of the
+// clipboard; `close_menus()`.
 // Throws if a menu row names a window action the page lacks.
 // Returns {run_item(row), run_command(index), toggle_bit(n), update_history()}.
-export function Make_Commands(page, {update_all, dialogs, explore, clipboard, close_menus}) {
+export function Make_Commands(page, {update_all, dialogs, explore, steps, clipboard, close_menus}) {
   const module = page.module;
   const Blocked = () => page.ended || dialogs.is_open();
 
@@ -26,8 +27,9 @@ export function Make_Commands(page, {update_all, dialogs, explore, clipboard, cl
     if (module._vantrel_run(index)) {
       update_all();
     } else {
-      // The word stays, but the details show the failed command.
+      // The word stays, but the details and the steps show the failed command.
       explore.refresh_details();
+      steps.refresh();
       dialogs.show_error(module.UTF8ToString(module._vantrel_error_text(index)));
     }
     Update_History_Items();
@@ -51,6 +53,7 @@ export function Make_Commands(page, {update_all, dialogs, explore, clipboard, cl
     page.ended = true;
     close_menus();
     explore.close_details();
+    steps.close();
     document.getElementById("Form_Main_Vantrel").hidden = true;
     document.getElementById("Ended").hidden = false;
   };
@@ -64,6 +67,7 @@ export function Make_Commands(page, {update_all, dialogs, explore, clipboard, cl
     Copy: () => clipboard.copy_report(),
     Enter_Value: () => explore.show_enter_value(),
     Details: () => explore.show_details(),
+    Steps: () => steps.show(),
     Toggle_Bit: () => dialogs.show_toggle_bit(),
     About: () => dialogs.show_about(),
   };

@@ -8,6 +8,7 @@
 import { Caption_Nodes } from "./captions.js";
 import { With_C_String } from "./c_string.js";
 import { Shortcut_Name } from "./keyboard.js";
+import { Place_Panel } from "./panel_place.js";
 
 // `page`: the page's state (module, model, memo); `dialogs`: the modal boxes'
 // handle (show, close); `clipboard`: copy_text; `update_all()` shows the word
@@ -37,26 +38,7 @@ export function Build_Explore(page, {dialogs, clipboard, update_all, update_hist
   let anchor = 0;
   const Items = () => [...list.children];
 
-  // The details panel where it hides the least of the window: below it when it
-  // fits in the view, else over the lower part of the report, never over the
-  // bits or the tool bar, its list shortened so that its buttons stay in view.
-  const Place_Details_Panel = () => {
-    if (!panel.open) return;
-    const window_box = document.getElementById("Form_Main_Vantrel").getBoundingClientRect();
-    const view_width = document.documentElement.clientWidth;
-    const view_height = document.documentElement.clientHeight;
-    const gap = 8;
-    list.style.maxHeight = "";
-    const height = panel.offsetHeight;
-    let top = window_box.bottom + gap;
-    if (top + height > view_height) {
-      top = Math.max(0, page.memo.getBoundingClientRect().top, view_height - height);
-      const over = top + height - view_height;
-      if (over > 0) list.style.maxHeight = Math.max(2 * gap, list.offsetHeight - over) + "px";
-    }
-    panel.style.top = top + "px";
-    panel.style.left = Math.max(0, Math.min(window_box.left, view_width - panel.offsetWidth)) + "px";
-  };
+  const Place_Details_Panel = () => Place_Panel(page, panel, list);
 
   const Close_Details = () => {
     panel.close();

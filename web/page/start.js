@@ -7,6 +7,7 @@ import { Build_Clipboard } from "./clipboard.js";
 import { Make_Commands } from "./commands.js";
 import { Build_Dialogs } from "./dialogs.js";
 import { Build_Explore } from "./explore.js";
+import { Build_Steps } from "./steps.js";
 import { Build_Keyboard } from "./keyboard.js";
 import { Build_Menus } from "./menus.js";
 import { Build_Tool_Bar, Build_Window, Word_Updater } from "./window.js";
@@ -47,11 +48,15 @@ async function Start(module_factory) {
   const menus = Build_Menus(page, row => commands.run_item(row));
   const dialogs = Build_Dialogs(page, n => commands.toggle_bit(n));
   const clipboard = Build_Clipboard(page.memo);
-  const update_all = Word_Updater(page, () => explore.refresh_details());
+  const update_all = Word_Updater(page, () => {
+    explore.refresh_details();
+    steps.refresh();
+  });
   const explore = Build_Explore(page, {dialogs, clipboard, update_all,
                                        update_history: () => commands.update_history()});
-  commands = Make_Commands(page, {update_all, dialogs, explore, clipboard, close_menus: menus.close});
-  Build_Keyboard(page, {dialogs, menus, explore, commands});
+  const steps = Build_Steps(page, {clipboard});
+  commands = Make_Commands(page, {update_all, dialogs, explore, steps, clipboard, close_menus: menus.close});
+  Build_Keyboard(page, {dialogs, menus, explore, steps, commands});
 
   page.memo.setAttribute("aria-description", page.model.report_description);
   module._vantrel_set_separator(Browser_Decimal_Separator());
