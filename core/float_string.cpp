@@ -27,23 +27,7 @@ constexpr Extended kPowers_Of_Ten_Fine[32] = {
     {0x813F3978F8940984, 93, false}, {0xA18F07D736B90BE5, 96, false},
     {0xC9F2C9CD04674EDF, 99, false}, {0xFC6F7C4045812296, 102, false},
 };
-constexpr Extended kPowers_Of_Ten_Middle[16] = {
-    {0x8000000000000000, 0, false},    {0x9DC5ADA82B70B59E, 106, false},
-    {0xC2781F49FFCFA6D5, 212, false},  {0xEFB3AB16C59B14A3, 318, false},
-    {0x93BA47C980E98CE0, 425, false},  {0xB616A12B7FE617AA, 531, false},
-    {0xE070F78D3927556B, 637, false},  {0x8A5296FFE33CC930, 744, false},
-    {0xAA7EEBFB9DF9DE8E, 850, false},  {0xD226FC195C6A2F8C, 956, false},
-    {0x81842F29F2CCE376, 1063, false}, {0x9FA42700DB900AD2, 1169, false},
-    {0xC4C5E310AEF8AA17, 1275, false}, {0xF28A9C07E9B09C59, 1381, false},
-    {0x957A4AE1EBF7F3D4, 1488, false}, {0xB83ED8DC0795A262, 1594, false},
-};
-constexpr Extended kPowers_Of_Ten_Coarse[10] = {
-    {0x8000000000000000, 0, false},     {0xE319A0AEA60E91C7, 1700, false},
-    {0xC976758681750C17, 3401, false},  {0xB2B8353B3993A7E4, 5102, false},
-    {0x9E8B3B5DC53D5DE5, 6803, false},  {0x8CA554C020A1F0A6, 8504, false},
-    {0xF9895D25D88B5A8B, 10204, false}, {0xDD5DC8A2BF27F3F8, 11905, false},
-    {0xC46052028A20979B, 13606, false}, {0xAE3511626ED559F0, 15307, false},
-};
+constexpr Extended kTen_To_The_32 = {0x9DC5ADA82B70B59E, 106, false};
 
 namespace {
 
@@ -51,22 +35,6 @@ constexpr char kDigit_Pairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
-
-Extended Scale(Extended x, int n) {
-    if (n == 0) return x;
-    const bool up = n > 0;
-    unsigned k = up ? static_cast<unsigned>(n) : 0u - static_cast<unsigned>(n);
-    auto apply = [&](const Extended& factor) { x = up ? Multiply(x, factor) : Divide(x, factor); };
-    apply(kPowers_Of_Ten_Fine[k % 32]);  // also when k % 32 == 0: a step by 1
-    unsigned m = k / 32;
-    if (m % 16 != 0) apply(kPowers_Of_Ten_Middle[m % 16]);
-    for (unsigned coarse = m / 16; coarse != 0;) {
-        const unsigned step = coarse > 9 ? 9 : coarse;
-        apply(kPowers_Of_Ten_Coarse[step]);
-        coarse -= step;
-    }
-    return x;
-}
 
 __extension__ typedef unsigned __int128 U128;
 
@@ -112,8 +80,9 @@ constexpr auto kSingle_Scale_Steps = [] {
     return steps;
 }();
 
-// Scale(x, n) for a single's x and n (-21 to 62) as a product with a 128-bit
-// factor, and a second step, by 10^32, from n = 32 on.
+// x * 10^n, rounded to extended as the steps by the nearest extended powers
+// of ten round it, for a single's x and n (-21 to 62): a product with a
+// 128-bit factor, and a second step, by 10^32, from n = 32 on.
 //
 // A product by 10^n is exact before its rounding, as in Multiply. A quotient
 // x / 10^k (k <= 21) is x times 10^-k rounded up, which is as exact as a
@@ -135,29 +104,9 @@ inline Extended Scale_Single(const Extended& x, int n) {
                                static_cast<std::uint64_t>(static_cast<std::uint64_t>(low) != 0);
     Extended y = extended_detail::Round(static_cast<std::uint64_t>(top >> shift), tail,
                                         x.exponent + f.exponent + up, false);
-    if (n >= 32) y = Multiply(y, kPowers_Of_Ten_Middle[1]);
+    if (n >= 32) y = Multiply(y, kTen_To_The_32);
     return y;
 }
-
-constexpr std::uint64_t kPowers_Of_Ten_Whole[19] = {1,
-                                                    10,
-                                                    100,
-                                                    1'000,
-                                                    10'000,
-                                                    100'000,
-                                                    1'000'000,
-                                                    10'000'000,
-                                                    100'000'000,
-                                                    1'000'000'000,
-                                                    10'000'000'000,
-                                                    100'000'000'000,
-                                                    1'000'000'000'000,
-                                                    10'000'000'000'000,
-                                                    100'000'000'000'000,
-                                                    1'000'000'000'000'000,
-                                                    10'000'000'000'000'000,
-                                                    100'000'000'000'000'000,
-                                                    1'000'000'000'000'000'000};
 
 void Write_Two_Digits(char* out, unsigned v) {
     std::memcpy(out, kDigit_Pairs + 2 * v, 2);
@@ -198,14 +147,13 @@ struct Eighteen_Digits {
     int exponent;
 };
 
-// Scaled by Scale in general, by Scale_Single for a single.
-template <typename Scaling>
-[[gnu::always_inline]] inline Eighteen_Digits Digits_Of(Extended x, Scaling scale) {
+// x: a single widened exactly.
+[[gnu::always_inline]] inline Eighteen_Digits Digits_Of(Extended x) {
     x.negative = false;
     // floor(e * log10(2)) + 1 for 2^e <= x < 2^(e+1), with 19728/65536 just below log10(2).
     int exponent = ((x.exponent * 19728) >> 16) + 1;
 
-    const std::uint64_t whole = Round_To_Whole_Magnitude(scale(x, 18 - exponent));
+    const std::uint64_t whole = Round_To_Whole_Magnitude(Scale_Single(x, 18 - exponent));
     // At 10^18 and up: y / 10 rounded to extended, then to a whole number.
     // whole < 2^64 leaves at least 3 fraction bits below whole / 10, so the
     // first rounding keeps a remainder of 5 as exactly one half and moves no
@@ -223,42 +171,11 @@ template <typename Scaling>
     return {(tenth & mask) | (whole & ~mask), exponent};
 }
 
-// x: non-zero, its sign ignored; the result is positive.
-Float_Decimal Decimal_Of(const Extended& x, int precision) {
-    const Eighteen_Digits eighteen = Digits_Of(x, Scale);
-    int exponent = eighteen.exponent;
-    const std::uint64_t whole = eighteen.whole;
-
-    // Round the 18 digits to `precision`, deciding on digit precision+1 alone,
-    // then drop trailing zeros: all in the integer, the text is written once.
-    const int dropped = 18 - precision;
-    std::uint64_t digits = whole / kPowers_Of_Ten_Whole[dropped];
-    const std::uint64_t decider = whole / kPowers_Of_Ten_Whole[dropped - 1] % 10;
-    int count = precision;
-    if (decider >= 5 && ++digits == kPowers_Of_Ten_Whole[precision]) {  // all nines
-        digits = 1;
-        count = 1;
-        ++exponent;
-    }
-    while (digits % 10 == 0) {
-        digits /= 10;
-        --count;
-    }
-    // Left-aligned in 16 places: two blocks of eight.
-    const std::uint64_t padded = digits * kPowers_Of_Ten_Whole[16 - count];
-    Float_Decimal result;
-    Write_Eight_Digits(result.digits, static_cast<std::uint32_t>(padded / 100'000'000));
-    Write_Eight_Digits(result.digits + 8, static_cast<std::uint32_t>(padded % 100'000'000));
-    result.count = count;
-    result.exponent = exponent;
-    return result;
-}
-
-// The report's 15 digits, for the text: the same steps as Decimal_Of(x, 15)
-// with every divisor a constant (multiplications, no division instruction).
+// The report's 15 digits, for the text: the 18 digits rounded on digit 16
+// alone, with every divisor a constant (multiplications, no division instruction).
 // digits + 1 holds the digits, digits[0] is a spare '0'.
 Float_Decimal Fifteen_Digits_Of(const Extended& x) {
-    const Eighteen_Digits eighteen = Digits_Of(x, Scale_Single);
+    const Eighteen_Digits eighteen = Digits_Of(x);
     int exponent = eighteen.exponent;
     // Digit 16 decides alone: 500 and up in the last three rounds up.
     std::uint64_t digits =
@@ -281,16 +198,6 @@ Float_Decimal Fifteen_Digits_Of(const Extended& x) {
 }
 
 }  // namespace
-
-Extended Scale_By_Power_Of_Ten(const Extended& x, int n) {
-    return Scale(x, n);
-}
-
-Float_Decimal Float_To_Decimal(const Extended& value, int precision) {
-    Float_Decimal result = Decimal_Of(value, precision);
-    result.negative = value.negative;
-    return result;
-}
 
 void Append_Float_String(std::string& out, float value, char separator) {
     const std::uint32_t word = Bits_Of_Single(value);

@@ -28,17 +28,10 @@ struct Float_Decimal {
     char digits[32] = {};
 };
 
-// The extended values nearest to 10^k: k = 0..31, 32j for j = 0..15, 512j for j = 0..9.
+// The extended values nearest to 10^k for k = 0..31, and to 10^32: the
+// steps that scale a single to 18 digits.
 extern const Extended kPowers_Of_Ten_Fine[32];
-extern const Extended kPowers_Of_Ten_Middle[16];
-extern const Extended kPowers_Of_Ten_Coarse[10];
-
-// x * 10^n, every product or quotient rounded to extended.
-Extended Scale_By_Power_Of_Ten(const Extended& x, int n);
-
-// value: non-zero, within the single range.
-// precision: 1 to 16 (the report asks for 15).
-Float_Decimal Float_To_Decimal(const Extended& value, int precision);
+extern const Extended kTen_To_The_32;
 
 // The single widened exactly. "0", "INF", "-INF", "NAN" for the special
 // classes; else the general format.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/float_string.h"
+#include "tests/decimal_reference/extended_decimal.h"
 
 namespace vantrel {
 namespace {
@@ -112,6 +113,7 @@ Extended Nearest_Power_Of_Ten(int k) {
 
 TEST(Extended, PowerOfTenTablesAreTheNearestValues) {
     for (int k = 0; k < 32; ++k) EXPECT_EQ(kPowers_Of_Ten_Fine[k], Nearest_Power_Of_Ten(k)) << k;
+    EXPECT_EQ(kTen_To_The_32, Nearest_Power_Of_Ten(32));
     for (int j = 0; j < 16; ++j) {
         EXPECT_EQ(kPowers_Of_Ten_Middle[j], Nearest_Power_Of_Ten(32 * j)) << 32 * j;
     }

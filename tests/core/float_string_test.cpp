@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <utility>
 
 #include "core/decimal_separator.h"
 #include "core/float_bits.h"
+#include "tests/decimal_reference/extended_decimal.h"
 
 namespace vantrel {
 namespace {
@@ -89,6 +94,42 @@ TEST(Float_String, IntermediateDigitsOfTheTable) {
         const Float_Decimal d = Float_To_Decimal(Extended_Of_Single(c.word), 15);
         EXPECT_EQ(d.exponent, c.exponent) << std::hex << c.word;
         EXPECT_EQ(std::string(d.digits, d.count), c.digits) << std::hex << c.word;
+    }
+}
+
+// The digits and the decimal exponent a text shows: "0.00012" -> "12", -3;
+// "1.5E-7" -> "15", -6; "-16777216" -> "16777216", 8.
+std::pair<std::string, int> Digits_Of_Text(const std::string& text) {
+    const std::size_t e = text.find('E');
+    const std::string number = text.substr(text[0] == '-' ? 1 : 0, e - (text[0] == '-' ? 1 : 0));
+    const std::size_t point = std::min(number.find('.'), number.size());
+    std::string digits =
+        number.substr(0, point) + number.substr(std::min(point + 1, number.size()));
+    int exponent =
+        static_cast<int>(point) + (e == std::string::npos ? 0 : std::stoi(text.substr(e + 1)));
+    while (digits.front() == '0') {
+        digits.erase(0, 1);
+        --exponent;
+    }
+    while (digits.back() == '0') digits.pop_back();
+    return {digits, exponent};
+}
+
+// The fast single path against the general steps, one rounding at a time,
+// over every exponent and a spread of significands of both signs.
+TEST(Float_String, FastPathMatchesTheGeneralSteps) {
+    std::mt19937 random(20261216);
+    for (std::uint32_t e = 0; e < 255; ++e) {
+        for (int i = 0; i < 64; ++i) {
+            const std::uint32_t m = i < 4 ? (0x7FFFFFu >> (7 * i)) : random() & 0x7FFFFFu;
+            const std::uint32_t word = (static_cast<std::uint32_t>(i % 2) << 31) | (e << 23) | m;
+            if ((word & 0x7FFFFFFF) == 0) continue;
+            const Float_Decimal d = Float_To_Decimal(Extended_Of_Single(word), 15);
+            const auto [digits, exponent] = Digits_Of_Text(Text_Of(word));
+            ASSERT_EQ(digits, std::string(d.digits, d.count)) << std::hex << word;
+            ASSERT_EQ(exponent, d.exponent) << std::hex << word;
+            ASSERT_EQ(d.negative, i % 2 == 1) << std::hex << word;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/float_bits.h"
 #include "core/float_string.h"
 #include "ops/float_commands.h"
+#include "tests/decimal_reference/extended_decimal.h"
 #include "tests/x87_reference/x87_float_model.h"
 #include "tests/x87_reference/x87_float_string.h"
 
@@ -35,6 +36,7 @@ Extended Extended_Of(long double value) {
 
 TEST(X87_Cross_Check, PowerOfTenTablesEqualTheLiterals) {
     for (int k = 0; k < 32; ++k) EXPECT_EQ(kPowers_Of_Ten_Fine[k], Extended_Of(x87::kFine[k])) << k;
+    EXPECT_EQ(kTen_To_The_32, Extended_Of(x87::kMiddle[1]));
     for (int j = 0; j < 16; ++j) EXPECT_EQ(kPowers_Of_Ten_Middle[j], Extended_Of(x87::kMiddle[j]));
     for (int j = 0; j < 10; ++j) EXPECT_EQ(kPowers_Of_Ten_Coarse[j], Extended_Of(x87::kCoarse[j]));
 }
