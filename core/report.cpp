@@ -41,17 +41,6 @@ void Append_IRGB(std::string& out, std::uint32_t w) {
     Append_Decimal(out, w & 0xFF);
 }
 
-void Append_ASCII_Char(std::string& out, std::uint8_t c) {
-    if (c < 32) {
-        out += kControl_Names[c];
-    } else {
-        out += '"';
-        out += static_cast<char>(c);
-        out += '"';
-    }
-    out += "    ";
-}
-
 void Append_ASCII(std::string& out, std::uint32_t w) {
     for (int byte = 3; byte >= 0; --byte) {
         Append_ASCII_Char(out, static_cast<std::uint8_t>(w >> (8 * byte)));
@@ -64,21 +53,6 @@ void Trim_Mantissa(std::string& out, std::size_t start) {
     while (out.size() - start >= 2 && out.back() == '0' && out[out.size() - 2] != '.') {
         out.pop_back();
     }
-}
-
-void Append_Mantissa_Normal(std::string& out, std::uint32_t m, int digits) {
-    const std::size_t start = out.size();
-    out += "1.";
-    for (int n = digits - 1; n >= 0; --n) out += Choose_Text(((m >> n) & 1u) != 0, "1", "0");
-    Trim_Mantissa(out, start);
-}
-
-void Append_Mantissa_DeNormal(std::string& out, std::uint32_t m, int digits) {
-    const std::size_t start = out.size();
-    out += Choose_Text(((m >> (digits - 1)) & 1u) != 0, "1", "0");
-    out += '.';
-    for (int n = digits - 2; n >= 0; --n) out += Choose_Text(((m >> n) & 1u) != 0, "1", "0");
-    Trim_Mantissa(out, start);
 }
 
 // Produces P + D for a finite non-zero single; false when a failure was raised
@@ -103,44 +77,34 @@ void Add_Line(std::string& line, std::string_view caption, std::string_view valu
     line += value;
 }
 
-std::string Binary_String(std::uint32_t w) {
-    std::string text;
-    Append_Binary(text, w);
-    return text;
+void Append_ASCII_Char(std::string& out, std::uint8_t c) {
+    if (c < 32) {
+        out += kControl_Names[c];
+    } else {
+        out += '"';
+        out += static_cast<char>(c);
+        out += '"';
+    }
+    out += "    ";
 }
 
-std::string IRGB_String(std::uint32_t w) {
-    std::string text;
-    Append_IRGB(text, w);
-    return text;
+void Append_Mantissa_Normal(std::string& out, std::uint32_t m, int digits) {
+    const std::size_t start = out.size();
+    out += "1.";
+    for (int n = digits - 1; n >= 0; --n) out += Choose_Text(((m >> n) & 1u) != 0, "1", "0");
+    Trim_Mantissa(out, start);
+}
+
+void Append_Mantissa_DeNormal(std::string& out, std::uint32_t m, int digits) {
+    const std::size_t start = out.size();
+    out += Choose_Text(((m >> (digits - 1)) & 1u) != 0, "1", "0");
+    out += '.';
+    for (int n = digits - 2; n >= 0; --n) out += Choose_Text(((m >> n) & 1u) != 0, "1", "0");
+    Trim_Mantissa(out, start);
 }
 
 unsigned RGB_Brightness(std::uint32_t w) {
     return (((w >> 16) & 0xFF) + ((w >> 8) & 0xFF) + (w & 0xFF)) / 3;
-}
-
-std::string ASCII_Char(std::uint8_t c) {
-    std::string text;
-    Append_ASCII_Char(text, c);
-    return text;
-}
-
-std::string ASCII_String(std::uint32_t w) {
-    std::string text;
-    Append_ASCII(text, w);
-    return text;
-}
-
-std::string Mantissa_Normal(std::uint32_t m, int digits) {
-    std::string text;
-    Append_Mantissa_Normal(text, m, digits);
-    return text;
-}
-
-std::string Mantissa_DeNormal(std::uint32_t m, int digits) {
-    std::string text;
-    Append_Mantissa_DeNormal(text, m, digits);
-    return text;
 }
 
 void Build_Report(const Bit_Strip& strip, Report& report, char separator) {

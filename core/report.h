@@ -38,14 +38,19 @@ Report Build_Report(const Bit_Strip& strip);
 std::string Report_Text(const Report& report);
 void Append_Report_Text(std::string& out, const Report& report);
 
-// The text builders, exposed for tests.
+// Pieces of the lines, also for the other line builders and for tests.
+//
+//   Add_Line(line, "Binary Scientific", "x")   -> "Binary Scientific ------ x"
+//   RGB_Brightness(0x00818181)                 -> 129 (the top byte is ignored)
+//   Append_ASCII_Char(out, 9)                  -> out + "HT     " (7 chars for every byte)
+//   Append_Mantissa_Normal(out, 0x200000, 23)  -> out + "1.01"
+//   Append_Mantissa_DeNormal(out, 0x200000, 23) -> out + "0.1"
 void Add_Line(std::string& line, std::string_view caption, std::string_view value);
-std::string Binary_String(std::uint32_t w);
-std::string IRGB_String(std::uint32_t w);
 unsigned RGB_Brightness(std::uint32_t w);
-std::string ASCII_Char(std::uint8_t c);
-std::string ASCII_String(std::uint32_t w);
-std::string Mantissa_Normal(std::uint32_t m, int digits);
-std::string Mantissa_DeNormal(std::uint32_t m, int digits);
+void Append_ASCII_Char(std::string& out, std::uint8_t c);
+// The `digits` low bits of m after "1." (normal) or after their own first bit
+// (denormal), trailing '0's dropped down to one digit after the point.
+void Append_Mantissa_Normal(std::string& out, std::uint32_t m, int digits);
+void Append_Mantissa_DeNormal(std::string& out, std::uint32_t m, int digits);
 
 }  // namespace vantrel

@@ -137,6 +137,24 @@ TEST(Report, BrightnessThresholdAndIgnoredTopByte) {
     EXPECT_EQ(Value(Lines_Of(0x00123456), "HTML Color"), "\"#123456\"");
 }
 
+std::string ASCII_Char(std::uint8_t c) {
+    std::string text;
+    Append_ASCII_Char(text, c);
+    return text;
+}
+
+std::string Mantissa_Normal(std::uint32_t m, int digits) {
+    std::string text;
+    Append_Mantissa_Normal(text, m, digits);
+    return text;
+}
+
+std::string Mantissa_DeNormal(std::uint32_t m, int digits) {
+    std::string text;
+    Append_Mantissa_DeNormal(text, m, digits);
+    return text;
+}
+
 TEST(Report, AsciiItemsAreSevenCharactersForEveryByte) {
     EXPECT_EQ(ASCII_Char(9), "HT     ");
     EXPECT_EQ(ASCII_Char(32), "\" \"    ");
