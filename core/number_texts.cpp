@@ -30,12 +30,6 @@ void Append_Hex(std::string& out, std::uint64_t value, int digits) {
     while (count > 0) out.push_back(text[--count]);
 }
 
-std::string Decimal_String(std::int64_t value) {
-    std::string text;
-    Append_Decimal(text, value);
-    return text;
-}
-
 std::string Hex_String(std::uint64_t value, int digits) {
     std::string text;
     Append_Hex(text, value, digits);

@@ -1,6 +1,6 @@
 // Integer texts of the report. Locale-free.
 //
-//   Decimal_String(-2147483648)     -> "-2147483648"
+//   Append_Decimal(out, -2147483648) -> out + "-2147483648"
 //   Hex_String(0xA, 8)              -> "0000000A"
 //   Hex_String(0x123, 2)            -> "123"  (never cut)
 #pragma once
@@ -10,7 +10,6 @@
 
 namespace vantrel {
 
-std::string Decimal_String(std::int64_t value);
 std::string Hex_String(std::uint64_t value, int digits);
 
 // Appending forms, for builders that reuse one buffer.

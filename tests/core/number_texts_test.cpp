@@ -7,6 +7,12 @@
 namespace vantrel {
 namespace {
 
+std::string Decimal_String(std::int64_t value) {
+    std::string text;
+    Append_Decimal(text, value);
+    return text;
+}
+
 TEST(Decimal_String, SignedRangeEnds) {
     EXPECT_EQ(Decimal_String(0), "0");
     EXPECT_EQ(Decimal_String(4294967295), "4294967295");
