@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "core/float_bits.h"
-
 namespace vantrel {
 
 void Bit_Strip::Set_Integer(std::uint32_t value) {
@@ -21,14 +19,6 @@ std::uint32_t Bit_Strip::Get_Integer() const {
         mask <<= 1;
     }
     return result;
-}
-
-void Bit_Strip::Set_Float(float value) {
-    Set_Integer(Bits_Of_Single(value));
-}
-
-float Bit_Strip::Get_Float() const {
-    return Single_Of_Bits(Get_Integer());
 }
 
 bool Bit_Strip::Bit_Is_One(std::int32_t n) const {

@@ -2,7 +2,6 @@
 //
 //   Set_Integer(0x80000001)  -> cells 31 and 0 show "1", the rest "0"
 //   Get_Integer()            -> bit n is 1 exactly when caption n is "1"
-//   Get_Float() on 0x00000001 -> 2^-149, the single with the word's bits
 //
 // Bit_Strip holds only a reference to the store: never a copy of the word.
 #pragma once
@@ -26,10 +25,6 @@ class Bit_Strip {
 
     void Set_Integer(std::uint32_t value);
     std::uint32_t Get_Integer() const;
-    // Stores the single's bit pattern as it is: no arithmetic, every NaN payload kept.
-    void Set_Float(float value);
-    // The single with the word's bit pattern, every NaN payload kept.
-    float Get_Float() const;
     // Whether cell n shows "1"; false for any n outside 0..31.
     bool Bit_Is_One(std::int32_t n) const;
     // A click on cell n: "0" becomes "1", anything else becomes "0".

@@ -17,7 +17,7 @@ struct Bit_Strip_Cells : ::testing::Test {
 
 TEST_F(Bit_Strip_Cells, StartsAsZeroWord) {
     EXPECT_EQ(strip.Get_Integer(), 0u);
-    const float x = strip.Get_Float();
+    const float x = Single_Of_Bits(strip.Get_Integer());
     EXPECT_EQ(x, 0.0f);
     EXPECT_FALSE(std::signbit(x));
 }
@@ -38,23 +38,24 @@ TEST_F(Bit_Strip_Cells, BitIsOneOutsideStripIsFalse) {
     EXPECT_FALSE(strip.Bit_Is_One(std::numeric_limits<std::int32_t>::min()));
 }
 
-TEST_F(Bit_Strip_Cells, SetFloatKeepsEveryPatternBitForBit) {
-    strip.Set_Float(-0.0f);
+TEST_F(Bit_Strip_Cells, SinglesGoInBitForBit) {
+    strip.Set_Integer(Bits_Of_Single(-0.0f));
     EXPECT_EQ(strip.Get_Integer(), 0x80000000u);
-    strip.Set_Float(Single_Of_Bits(0x7FC00001u));
+    strip.Set_Integer(Bits_Of_Single(Single_Of_Bits(0x7FC00001u)));
     EXPECT_EQ(strip.Get_Integer(), 0x7FC00001u);
-    strip.Set_Float(Single_Of_Bits(0x7F800001u));  // signalling NaN, stored untouched
+    strip.Set_Integer(Bits_Of_Single(Single_Of_Bits(0x7F800001u)));  // signalling NaN, untouched
     EXPECT_EQ(strip.Get_Integer(), 0x7F800001u);
 }
 
-TEST_F(Bit_Strip_Cells, GetFloatIsTheSingleOfTheWord) {
+TEST_F(Bit_Strip_Cells, TheWordReadsBackAsItsSingle) {
     strip.Set_Integer(0x00000001);
-    EXPECT_EQ(double{strip.Get_Float()}, std::ldexp(1.0, -149));
+    EXPECT_EQ(double{Single_Of_Bits(strip.Get_Integer())}, std::ldexp(1.0, -149));
     strip.Set_Integer(0x7F7FFFFF);
-    EXPECT_EQ(double{strip.Get_Float()}, 340282346638528859811704183484516925440.0);
+    EXPECT_EQ(double{Single_Of_Bits(strip.Get_Integer())},
+              340282346638528859811704183484516925440.0);
     for (const std::uint32_t nan : {0x7FC00001u, 0xFFBFFFFFu}) {  // quiet and signalling
         strip.Set_Integer(nan);
-        EXPECT_EQ(Bits_Of_Single(strip.Get_Float()), nan);
+        EXPECT_EQ(Bits_Of_Single(Single_Of_Bits(strip.Get_Integer())), nan);
     }
 }
 
