@@ -129,7 +129,7 @@ constexpr Extended Round_To_Integer(const Extended& x) {
 }
 
 // |x| rounded to the nearest whole number, ties to even, as an integer; |x| < 2^64.
-// The same as Whole_Magnitude(Round_To_Integer(x)), without renormalising.
+// The magnitude of Round_To_Integer(x), without renormalising.
 constexpr std::uint64_t Round_To_Whole_Magnitude(const Extended& x) {
     if (x.significand == 0 || x.exponent < -1) return 0;
     if (x.exponent >= 63) return x.significand;
@@ -137,12 +137,6 @@ constexpr std::uint64_t Round_To_Whole_Magnitude(const Extended& x) {
     std::uint64_t whole = shift == 64 ? 0 : x.significand >> shift;
     const std::uint64_t fraction = x.significand << (64 - shift);
     return whole + extended_detail::Rounds_Up(fraction, whole);
-}
-
-// |x| as an integer; x must be a whole number below 2^64.
-constexpr std::uint64_t Whole_Magnitude(const Extended& x) {
-    if (x.significand == 0) return 0;
-    return x.significand >> (63 - x.exponent);
 }
 
 }  // namespace vantrel

@@ -68,8 +68,8 @@ TEST(Extended, RoundToIntegerTiesToEven) {
     };
     for (const Case& c : kCases) {
         const Extended rounded = Round_To_Integer(c.x);
-        EXPECT_EQ(Whole_Magnitude(rounded), c.whole) << std::hex << c.x.significand;
-        EXPECT_EQ(rounded, Extended_Of_Integer(c.whole));
+        EXPECT_EQ(rounded, Extended_Of_Integer(c.whole)) << std::hex << c.x.significand;
+        EXPECT_EQ(Round_To_Whole_Magnitude(c.x), c.whole) << std::hex << c.x.significand;
     }
     Extended minus = half_of(5);
     minus.negative = true;
