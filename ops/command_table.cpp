@@ -189,10 +189,6 @@ const Command& Command_Of(Command_Id id) {
     return kCommands[static_cast<std::size_t>(id)];
 }
 
-const Command& Digit_Command(int digit) {
-    return Command_Of(Digit_Id(digit));
-}
-
 std::string Error_Box_Text(std::string_view reason) {
     std::string text = "ERROR\r\r";
     text += reason;

@@ -139,8 +139,6 @@ std::span<const Command> Commands();
 // they are found by their short names "d0".."d9" only). nullptr if unknown.
 const Command* Find_Command(std::string_view name);
 const Command& Command_Of(Command_Id id);
-// The digit entry command of `digit`, 0..9.
-const Command& Digit_Command(int digit);
 
 // "ERROR", CR CR, reason, CR CR, "Current value not changed.": six lines.
 std::string Error_Box_Text(std::string_view reason);

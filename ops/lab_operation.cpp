@@ -287,13 +287,6 @@ Lab_Result Fused_Multiply_Add(std::uint32_t x, std::uint32_t y, std::uint32_t z)
 
 }  // namespace
 
-bool Exact_Fraction::Is_Dyadic() const {
-    const int bits = denominator.Bit_Length();
-    Big_Unsigned power(1);
-    power.Shift_Left(bits - 1);
-    return power == denominator;
-}
-
 std::string_view Lab_Operation_Name(Lab_Operation operation) {
     for (const auto& [known, name] : kNames) {
         if (known == operation) return name;

@@ -45,8 +45,6 @@ struct Exact_Fraction {
     Big_Unsigned denominator{1};
 
     bool Is_Zero() const { return numerator.Is_Zero(); }
-    // Whether its decimal expansion ends (the denominator is a power of two).
-    bool Is_Dyadic() const;
 };
 
 enum class Rounding_Direction { Up, Down, Exact };  // up: toward +inf

@@ -23,8 +23,8 @@ TEST(Command_Table, NamesAreUniqueAndBothNamesFindTheSameEntry) {
     EXPECT_EQ(Find_Command("nope"), nullptr);
     EXPECT_EQ(Find_Command("Times10PlusDigit"), nullptr);  // ambiguous: the ten digits share it
     for (int d = 0; d <= 9; ++d) {
-        EXPECT_EQ(Digit_Command(d).cli_name, "d" + std::to_string(d));
-        EXPECT_EQ(&Command_Of(Digit_Id(d)), &Digit_Command(d));
+        EXPECT_EQ(Command_Of(Digit_Id(d)).cli_name, "d" + std::to_string(d));
+        EXPECT_EQ(Command_Of(Digit_Id(d)).id, Digit_Id(d));
     }
 }
 

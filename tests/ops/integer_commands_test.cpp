@@ -92,7 +92,7 @@ TEST(Integer_Square_Root, LargestRootNotAbove) {
 TEST(Digit_Entry, BuildsTheTypedNumberAndWraps) {
     Array_Caption_Store cells;
     Bit_Strip strip(cells);
-    for (int d : {1, 2, 3}) Digit_Command(d).run(strip);
+    for (int d : {1, 2, 3}) Command_Of(Digit_Id(d)).run(strip);
     EXPECT_EQ(strip.Get_Integer(), 123u);
     EXPECT_EQ(Apply("d5", 0x19999999), 0xFFFFFFFFu);
     EXPECT_EQ(Apply("d6", 0x19999999), 0x00000000u);
