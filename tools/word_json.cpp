@@ -1,40 +1,13 @@
 #include "tools/word_json.h"
 
 #include "core/number_texts.h"
+#include "core/text_scan.h"
 #include "core/windows1252.h"
 #include "core/word_details.h"
 
 namespace vantrel::tool {
 
 namespace {
-
-// The length of the well-formed UTF-8 character at the start of `text`, or
-// 0: no overlong form, no surrogate, nothing past U+10FFFF.
-std::size_t Utf8_Length(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    }
-    return length;
-}
 
 // `text` as a JSON string. Invalid UTF-8 makes it false, or, with `replace`,
 // each byte that is no character becomes U+FFFD.
@@ -55,7 +28,7 @@ bool Append_String(std::string& out, std::string_view text, bool replace = false
         if (i == text.size()) break;
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const std::size_t length = Utf8_Length(text.substr(i));
+            const std::size_t length = Decode_Utf8(text.substr(i)).length;
             if (length == 0) {
                 if (!replace) return false;
                 out += "\xEF\xBF\xBD";
