@@ -2,34 +2,16 @@
 
 #include <algorithm>
 
+#include "core/text_scan.h"
+
 namespace vantrel {
 
-namespace {
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
-
-bool All_Digits(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-}  // namespace
-
 Bit_Number_Reading Read_Bit_Number(std::string_view text) {
-    const std::string_view number = Trimmed(text);
+    const std::string_view number = Trim_Blanks(text);
     if (number.empty()) return {std::nullopt, "Type a bit number from 0 to 31."};
     const bool negative = number.front() == '-';
     const std::string_view digits = negative || number.front() == '+' ? number.substr(1) : number;
-    if (!All_Digits(digits))
+    if (!Only_Digits(digits))
         return {std::nullopt, std::string(number) + " is not a number: type 0 to 31."};
     // Leading zeros are fine; past two significant digits it is out of range anyway.
     const std::string_view significant =

@@ -15,6 +15,7 @@ TEST(Bit_Number, ReadsZeroToThirtyOneAndRefusesTheRestWithAReason) {
         {"0", 0, ""},
         {"31", 31, ""},
         {" 7\t", 7, ""},
+        {"\r\n12\f\v", 12, ""},  // the blanks every reader of typed text trims
         {"007", 7, ""},
         {"+5", 5, ""},
         {"-0", 0, ""},
