@@ -8,6 +8,7 @@
 #include "core/caption_store.h"
 #include "core/exact_decimal.h"
 #include "core/number_texts.h"
+#include "core/text_scan.h"
 #include "core/word_details.h"
 #include "model/answer_reader.h"
 #include "ops/float_flags.h"
@@ -236,7 +237,7 @@ std::optional<long> Integer_Token(std::string_view token, bool may_be_negative) 
     if (token.empty() || token.size() > 6) return std::nullopt;
     long value = 0;
     for (const char c : token) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (!Is_Digit(c)) return std::nullopt;
         value = value * 10 + (c - '0');
     }
     return negative ? -value : value;

@@ -5,6 +5,7 @@
 #include "core/big_unsigned.h"
 #include "core/exact_decimal.h"
 #include "core/single_rounding.h"
+#include "core/text_scan.h"
 
 namespace vantrel {
 
@@ -16,14 +17,6 @@ bool Is_Separator(char c) {
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool Is_Hex_Digit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
-
-bool Is_Decimal_Digit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // Lower case, with runs of blanks or underscores taken out where they stand
@@ -70,11 +63,11 @@ Word_Reading Word_From_Digits(std::string_view digits, int bits_per_digit, int w
     }
     Word_Reading reading;
     for (const char c : digits) {
-        const bool valid = hex ? Is_Hex_Digit(c) : c == '0' || c == '1';
-        if (!valid) return Word_Error(Not_A_Digit(c, hex ? "a hex digit" : "a binary digit"));
-        const std::uint32_t digit = c <= '9' ? static_cast<std::uint32_t>(c - '0')
-                                             : static_cast<std::uint32_t>(c - 'a' + 10);
-        reading.word = reading.word << bits_per_digit | digit;
+        const int digit = Hex_Digit_Value(c);
+        if (digit < 0 || (!hex && digit > 1)) {
+            return Word_Error(Not_A_Digit(c, hex ? "a hex digit" : "a binary digit"));
+        }
+        reading.word = reading.word << bits_per_digit | static_cast<std::uint32_t>(digit);
     }
     if (width < 32 && reading.word >> width != 0) {
         return Word_Error("more than " + std::to_string(width) + " bits");
@@ -93,20 +86,13 @@ constexpr std::string_view kNot_Decimal = "a value is a decimal number, such as 
 
 }  // namespace
 
-std::string_view Trim_Answer(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 Word_Reading Read_Word_Answer(std::string_view text) {
     return Read_Bits_Answer(text, 32);
 }
 
 Word_Reading Read_Bits_Answer(std::string_view text, int width) {
     if (text.size() > kLongest_Answer) return Word_Error("too long");
-    text = Trim_Answer(text);
+    text = Trim_Blanks(text);
     if (text.empty()) return Word_Error("no answer");
     if (text[0] == '-') return Word_Error("a word has no sign: give its hex or binary digits");
     if (text[0] == '+') text.remove_prefix(1);
@@ -120,7 +106,7 @@ Word_Reading Read_Bits_Answer(std::string_view text, int width) {
     }
     std::string error;
     const auto digits = Without_Separators(
-        text, [](char c) { return Is_Hex_Digit(c); }, error);
+        text, [](char c) { return Hex_Digit_Value(c) >= 0; }, error);
     if (!digits) return Word_Error(error);
     if (bits_per_digit == 0) {
         const bool binary = digits->size() == static_cast<std::size_t>(width) &&
@@ -132,7 +118,7 @@ Word_Reading Read_Bits_Answer(std::string_view text, int width) {
 
 Value_Reading Read_Value_Answer(std::string_view text) {
     if (text.size() > kLongest_Answer) return Value_Error("too long");
-    text = Trim_Answer(text);
+    text = Trim_Blanks(text);
     if (text.empty()) return Value_Error("no answer");
     bool negative = false;
     if (text[0] == '+' || text[0] == '-') {
@@ -141,7 +127,7 @@ Value_Reading Read_Value_Answer(std::string_view text) {
     }
     std::string error;
     const auto body = Without_Separators(
-        text, [](char c) { return Is_Decimal_Digit(c); }, error);
+        text, [](char c) { return Is_Digit(c); }, error);
     if (!body) return Value_Error(error);
 
     Value_Reading reading;
@@ -158,7 +144,7 @@ Value_Reading Read_Value_Answer(std::string_view text) {
     std::size_t i = 0;
     for (; i < body->size(); ++i) {
         const char c = (*body)[i];
-        if (Is_Decimal_Digit(c)) {
+        if (Is_Digit(c)) {
             any_digit = true;
             if (!significand.Is_Zero() || c != '0') {
                 significand.Multiply_Small(10).Add_Small(static_cast<std::uint32_t>(c - '0'));
@@ -182,7 +168,7 @@ Value_Reading Read_Value_Answer(std::string_view text) {
         if (power.empty()) return Value_Error("the exponent needs digits after 'e'");
         long value = 0;
         for (const char c : power) {
-            if (!Is_Decimal_Digit(c)) return Value_Error(std::string(kNot_Decimal));
+            if (!Is_Digit(c)) return Value_Error(std::string(kNot_Decimal));
             if (value < 100000000) value = value * 10 + (c - '0');
         }
         exponent += power_negative ? -value : value;

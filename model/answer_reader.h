@@ -41,7 +41,4 @@ Word_Reading Read_Word_Answer(std::string_view text);
 Word_Reading Read_Bits_Answer(std::string_view text, int width);
 Value_Reading Read_Value_Answer(std::string_view text);
 
-// Blanks at both ends dropped; std::string_view into text.
-std::string_view Trim_Answer(std::string_view text);
-
 }  // namespace vantrel

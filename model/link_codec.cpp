@@ -5,6 +5,7 @@
 #include <cassert>
 #include <charconv>
 
+#include "core/text_scan.h"
 #include "core/typed_value.h"
 
 namespace vantrel::model {
@@ -42,13 +43,6 @@ constexpr std::array<Lab_Formula_Entry, 5> kLab_Formulas{{
     {Lab_Operation::Fused_Multiply_Add, "x * y + z"},
 }};
 
-int Hex_Value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 bool Is_Kept_Raw(char c) {
     constexpr std::string_view kMarks = "-._~'+!*()@/?$";
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
@@ -82,8 +76,8 @@ std::optional<std::string> Percent_Decoded(std::string_view text) {
             continue;
         }
         if (i + 2 >= text.size()) return std::nullopt;
-        const int high = Hex_Value(text[i + 1]);
-        const int low = Hex_Value(text[i + 2]);
+        const int high = Hex_Digit_Value(text[i + 1]);
+        const int low = Hex_Digit_Value(text[i + 2]);
         if (high < 0 || low < 0) return std::nullopt;
         out += static_cast<char>(high * 16 + low);
         i += 2;
@@ -171,12 +165,12 @@ class Link_Reader {
         std::uint32_t word = 0;
         const bool ok =
             !raw.empty() && raw.size() <= 8 &&
-            std::all_of(raw.begin(), raw.end(), [](char c) { return Hex_Value(c) >= 0; });
+            std::all_of(raw.begin(), raw.end(), [](char c) { return Hex_Digit_Value(c) >= 0; });
         if (!ok) {
             Refuse("w", raw, "is not a word of 1 to 8 hex digits");
             return;
         }
-        for (const char c : raw) word = word << 4 | static_cast<std::uint32_t>(Hex_Value(c));
+        for (const char c : raw) word = word << 4 | static_cast<std::uint32_t>(Hex_Digit_Value(c));
         result_.state.word = word;
         result_.state.typed.reset();
         typed_word_.reset();
@@ -262,8 +256,7 @@ class Link_Reader {
         const std::string_view fraction =
             point == std::string_view::npos ? std::string_view() : raw.substr(point + 1);
         const auto all_digits = [](std::string_view text) {
-            return std::all_of(text.begin(), text.end(),
-                               [](char c) { return c >= '0' && c <= '9'; });
+            return std::all_of(text.begin(), text.end(), Is_Digit);
         };
         int units = 0;
         const bool shaped = !whole.empty() && whole.size() <= 3 && all_digits(whole) &&
@@ -384,9 +377,7 @@ Decoded_Link Decode_Link(std::string_view link) {
 
     // "v" and a number first: a newer version is read for the keys it shares.
     const std::string_view first = link.substr(0, link.find(';'));
-    const bool versioned =
-        first.size() >= 2 && first[0] == 'v' &&
-        std::all_of(first.begin() + 1, first.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool versioned = first.size() >= 2 && first[0] == 'v' && Only_Digits(first.substr(1));
     if (versioned) {
         link.remove_prefix(std::min(link.size(), first.size() + 1));
     } else {
@@ -415,9 +406,9 @@ Decoded_Link Decode_Value_Or_Link(std::string_view text) {
         result.state.typed = std::string(text);
         return result;
     }
-    const bool looks_like_link =
-        text.find('#') != std::string_view::npos || Is_Address_Without_Fragment(text) ||
-        (text.size() >= 2 && text[0] == 'v' && text[1] >= '0' && text[1] <= '9');
+    const bool looks_like_link = text.find('#') != std::string_view::npos ||
+                                 Is_Address_Without_Fragment(text) ||
+                                 (text.size() >= 2 && text[0] == 'v' && Is_Digit(text[1]));
     if (looks_like_link) return Decode_Link(text);
     Decoded_Link result;
     result.read_any = false;

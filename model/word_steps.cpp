@@ -1,5 +1,6 @@
 #include "model/word_steps.h"
 
+#include "core/text_scan.h"
 #include "model/conversion_steps.h"
 #include "model/encoding_steps.h"
 #include "model/step_lines.h"
@@ -7,12 +8,6 @@
 namespace vantrel::model {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
 
 std::string Form_Words(Typed_Form form) {
     switch (form) {
@@ -33,7 +28,7 @@ std::string Form_Words(Typed_Form form) {
 
 std::optional<Typed_Origin> Typed_Origin_Of(std::string_view text, const Typed_Value& value) {
     if (!value.ok) return std::nullopt;
-    return Typed_Origin{std::string(Trimmed(text)), value.form, value.typed, value.word};
+    return Typed_Origin{std::string(Trim_Blanks(text)), value.form, value.typed, value.word};
 }
 
 std::vector<std::string> Word_Steps(const Steps_Input& input) {

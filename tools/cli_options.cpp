@@ -125,7 +125,7 @@ std::optional<std::uint64_t> Parse_Count(std::string_view text, std::size_t digi
     if (text.empty() || text.size() > digits) return std::nullopt;
     std::uint64_t value = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (!Is_Digit(c)) return std::nullopt;
         const auto digit = static_cast<std::uint64_t>(c - '0');
         if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
         value = value * 10 + digit;
