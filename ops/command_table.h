@@ -1,7 +1,8 @@
 // Every command of the program, described once.
 //
-// Buttons, menu items, shortcuts and the command-line tool all find their
-// command here, by its handler name or by the short name:
+// The menus and tool buttons of the window and of the page name their command
+// by Command_Id; the command-line tool finds one by its handler name or by its
+// short name:
 //
 //   Find_Command("fln")            -> the Ln_FloatClick entry
 //   Find_Command("Ln_FloatClick")  -> the same entry
@@ -117,7 +118,7 @@ constexpr Command_Id Digit_Id(int digit) {
 
 struct Command {
     Command_Id id;
-    std::string_view handler;   // the name of its click handler, also accepted by --apply
+    std::string_view handler;   // its long name, as in "Ln_FloatClick"; --apply takes it too
     std::string_view cli_name;  // short name for vantrel-report --apply
     Command_Kind kind;
     bool (*run)(Bit_Strip&);   // false: failed, word unchanged
