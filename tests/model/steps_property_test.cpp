@@ -162,6 +162,15 @@ void Expect_Readable(const std::vector<std::string>& lines, const std::string& w
     }
 }
 
+// The steps quote the typed text without the blanks the reader dropped, so
+// that a line break typed around a value never splits a steps line.
+TEST(Typed_Origin, IsTheTextWithoutTheBlanksTheReaderDrops) {
+    const std::string text = "\t 0.1\r\n";
+    const Typed_Value value = Parse_Typed_Value(text);
+    ASSERT_TRUE(value.ok);
+    EXPECT_EQ(Typed_Origin_Of(text, value)->text, "0.1");
+}
+
 // ---- properties ---------------------------------------------------------------
 
 TEST(Steps_Of_Typed_Decimals, StateTheCoresWordAndTheReferenceGuardRoundSticky) {
