@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/dyadic_digits.h"
+
 namespace vantrel {
 
 Scaled_Decimal Dyadic_Decimal(bool negative, Big_Unsigned significand, int exponent) {
@@ -93,7 +95,8 @@ Scaled_Decimal Single_Value(std::uint32_t word) {
 std::string Exact_Single_Text(std::uint32_t word) {
     if (Is_Nan_Word(word)) return "nan";
     if (Is_Infinity_Word(word)) return (word >> 31) != 0 ? "-inf" : "inf";
-    return Plain_Text(Single_Value(word));
+    const Single_Parts parts = Split_Single(word);
+    return Dyadic_Text(parts.negative, parts.significand, parts.exponent);
 }
 
 std::string Exact_Half_Text(std::uint16_t half) {
@@ -104,9 +107,8 @@ std::string Exact_Half_Text(std::uint16_t half) {
         if (fraction != 0) return "nan";
         return negative ? "-inf" : "inf";
     }
-    if (field == 0) return Plain_Text(Dyadic_Decimal(negative, Big_Unsigned(fraction), -24));
-    return Plain_Text(
-        Dyadic_Decimal(negative, Big_Unsigned(fraction | 0x400u), static_cast<int>(field) - 25));
+    if (field == 0) return Dyadic_Text(negative, fraction, -24);
+    return Dyadic_Text(negative, fraction | 0x400u, static_cast<int>(field) - 25);
 }
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "core/word_details.h"
 
+#include "core/dyadic_digits.h"
 #include "core/exact_decimal.h"
 #include "core/number_texts.h"
 #include "core/report.h"
@@ -58,8 +59,7 @@ Word_Details Details_Of(std::uint32_t word) {
     if (Is_Finite_Word(word)) {
         // The gap from |x| to the next single of larger magnitude.
         const std::uint32_t field = (word >> 23) & 0xFF;
-        details.ulp = Plain_Text(
-            Dyadic_Decimal(false, Big_Unsigned(1), static_cast<int>(field == 0 ? 1 : field) - 150));
+        details.ulp = Dyadic_Text(false, 1, static_cast<int>(field == 0 ? 1 : field) - 150);
     }
     details.half_high = Exact_Half_Text(static_cast<std::uint16_t>(word >> 16));
     details.half_low = Exact_Half_Text(static_cast<std::uint16_t>(word & 0xFFFF));

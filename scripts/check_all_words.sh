@@ -3,11 +3,12 @@
 # all 2^32 words (x86-64 only; about an hour of two cores, so not part of the
 # test command). Builds check_all_words in build/check, runs it at low priority.
 #
-#   check_all_words.sh [--text | --operations | --lab] [first_word count_of_words [threads]]
+#   check_all_words.sh [--text | --operations | --lab | --decimals] [first_word count_of_words [threads]]
 #
 # --lab checks the two-operand lab against the SSE and FMA instructions, x over
 # the words and y, z at fixed interesting operands (days of two cores for all words:
-# give it a range, such as --lab 0x3F800000 0x100000).
+# give it a range, such as --lab 0x3F800000 0x100000). --decimals checks the exact
+# and shortest decimal texts against the big-number path (hours for all words).
 #
 # The last line says "differences found: N"; the exit status is 0 when N is 0.
 set -euo pipefail

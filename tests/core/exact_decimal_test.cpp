@@ -15,6 +15,7 @@
 
 #include "core/shortest_decimal.h"
 #include "core/word_details.h"
+#include "tests/decimal_reference/big_number_decimal.h"
 
 namespace vantrel {
 namespace {
@@ -125,6 +126,45 @@ TEST(Shortest_Decimal, KnownValues) {
     EXPECT_EQ(Shortest_Decimal(0x507AFC7C), "16843403264");  // a whole number shows all its digits
     EXPECT_EQ(Shortest_Decimal(0xFF800000), "-inf");
     EXPECT_EQ(Shortest_Decimal(0x7FC00001), "nan");
+}
+
+// Spread words (i times the golden ratio of 2^32 reach every class in
+// proportion) and, in every binade, the words beside its power of two, where
+// the gap below narrows and the read-back interval is lopsided.
+std::vector<std::uint32_t> Spread_And_Binade_Edges() {
+    std::vector<std::uint32_t> words;
+    for (std::uint64_t i = 0; i < 100000; ++i)
+        words.push_back(static_cast<std::uint32_t>(i * 0x9E3779B9u));
+    for (std::uint32_t field = 0; field < 256; ++field) {
+        for (const std::uint32_t fraction :
+             {0x000000u, 0x000001u, 0x000002u, 0x7FFFFEu, 0x7FFFFFu}) {
+            for (const std::uint32_t sign : {0x00000000u, 0x80000000u}) {
+                words.push_back(sign | field << 23 | fraction);
+            }
+        }
+    }
+    return words;
+}
+
+TEST(Shortest_Decimal, AgreesWithTheBigNumberReadBackOnEveryWord) {
+    for (const std::uint32_t word : Spread_And_Binade_Edges()) {
+        ASSERT_EQ(Shortest_Decimal(word), reference::Big_Number_Shortest_Decimal(word))
+            << std::hex << word;
+    }
+}
+
+TEST(Exact_Decimal, AgreesWithTheBigNumberPathOnEveryWord) {
+    for (const std::uint32_t word : Spread_And_Binade_Edges()) {
+        ASSERT_EQ(Exact_Single_Text(word), reference::Big_Number_Exact_Single_Text(word))
+            << std::hex << word;
+    }
+    for (std::uint32_t half = 0; half < 0x7C00; ++half) {
+        const std::uint32_t field = half >> 10, fraction = half & 0x3FF;
+        const Scaled_Decimal value =
+            field == 0 ? Dyadic_Decimal(false, Big_Unsigned(fraction), -24)
+                       : Dyadic_Decimal(false, Big_Unsigned(fraction | 0x400), int(field) - 25);
+        ASSERT_EQ(Exact_Half_Text(static_cast<std::uint16_t>(half)), Plain_Text(value)) << half;
+    }
 }
 
 #if defined(__cpp_lib_to_chars)

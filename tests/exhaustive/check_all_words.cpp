@@ -2,13 +2,15 @@
 // on every 32-bit word (or on a range): the text of the report's value, and
 // the outcome of each of the twelve float operations, failures included.
 //
-//   check_all_words [--text | --operations | --lab] [first_word count_of_words] [threads]
+//   check_all_words [--text | --operations | --lab | --decimals] [first_word count_of_words]
+//   [threads]
 //
 // --text checks only the value text, --operations only the twelve operations
 // (the text takes minutes, the operations most of the hour). --lab checks the
 // two-operand lab instead, x over the words and y (and z) fixed at a set of
 // interesting operands, against the SSE and FMA instructions (days of two
-// cores for all words: meant for ranges).
+// cores for all words: meant for ranges). --decimals checks the exact and the
+// shortest decimal texts against the big-number path (hours of two cores).
 //
 // Prints each difference (the first few per kind) and a summary line:
 // "differences found: N". Exit status 0 exactly when N is 0.
@@ -23,11 +25,14 @@
 #include <thread>
 #include <vector>
 
+#include "core/exact_decimal.h"
 #include "core/float_bits.h"
 #include "core/float_settings.h"
 #include "core/float_string.h"
+#include "core/shortest_decimal.h"
 #include "ops/float_commands.h"
 #include "ops/lab_operation.h"
+#include "tests/decimal_reference/big_number_decimal.h"
 #include "tests/sse_reference/sse_reference.h"
 #include "tests/x87_reference/x87_float_model.h"
 #include "tests/x87_reference/x87_float_string.h"
@@ -39,8 +44,10 @@ using namespace vantrel;
 constexpr const char* kOperation_Names[kFloat_Operation_Count] = {
     "fadd1", "fsub1", "fmul10",  "fdiv10", "fmul2", "fdiv2",
     "fneg",  "fsqrt", "fsquare", "finv",   "fexp",  "fln"};
-constexpr int kKinds = kFloat_Operation_Count + 2;  // the operations, the text, the lab
+// the operations, the text, the lab, the decimals
+constexpr int kKinds = kFloat_Operation_Count + 3;
 constexpr int kLab_Kind = kFloat_Operation_Count + 1;
+constexpr int kDecimals_Kind = kFloat_Operation_Count + 2;
 constexpr int kShown_Per_Kind = 5;
 
 std::mutex output_lock;
@@ -49,6 +56,7 @@ std::atomic<std::uint64_t> words_done{0};
 bool check_text = true;
 bool check_operations = true;
 bool check_lab = false;
+bool check_decimals = false;
 
 // The lab's fixed operands: zeros, denormals, the normal edges, ties, thirds,
 // the infinities and NaNs of both kinds.
@@ -64,10 +72,13 @@ void Report_Difference(int kind, std::uint32_t word, const std::string& portable
     const std::uint64_t seen = differences[kind]++;
     if (seen >= kShown_Per_Kind) return;
     const std::lock_guard lock(output_lock);
-    const char* reference = kind == kLab_Kind ? "hardware" : "x87";
+    const char* reference = kind == kLab_Kind        ? "hardware"
+                            : kind == kDecimals_Kind ? "big numbers"
+                                                     : "x87";
     std::printf("%08X %s: portable %s, %s %s\n", word,
                 kind < kFloat_Operation_Count ? kOperation_Names[kind]
                 : kind == kLab_Kind           ? "lab"
+                : kind == kDecimals_Kind      ? "decimals"
                                               : "value text",
                 portable.c_str(), reference, x87.c_str());
     std::fflush(stdout);
@@ -107,6 +118,17 @@ void Check_Lab_Step(Lab_Operation operation, std::uint32_t x, std::uint32_t y, s
     Report_Difference(kLab_Kind, x, portable, reference);
 }
 
+void Check_Decimals(std::uint32_t word) {
+    const std::string exact = Exact_Single_Text(word);
+    const std::string exact_reference = reference::Big_Number_Exact_Single_Text(word);
+    if (exact != exact_reference) Report_Difference(kDecimals_Kind, word, exact, exact_reference);
+    const std::string shortest = Shortest_Decimal(word);
+    const std::string shortest_reference = reference::Big_Number_Shortest_Decimal(word);
+    if (shortest != shortest_reference) {
+        Report_Difference(kDecimals_Kind, word, shortest, shortest_reference);
+    }
+}
+
 void Check_Lab(std::uint32_t x, bool with_fma) {
     for (const std::uint32_t y : kLab_Operands) {
         for (const Lab_Operation operation : {Lab_Operation::Add, Lab_Operation::Subtract,
@@ -130,6 +152,7 @@ void Check_Range(std::uint64_t first, std::uint64_t end) {
         for (std::uint64_t w = block; w < block_end; ++w) {
             const auto word = static_cast<std::uint32_t>(w);
             if (check_lab) Check_Lab(word, with_fma);
+            if (check_decimals) Check_Decimals(word);
             if (check_text) Check_Text(word, portable_text, x87_text);
             if (!check_operations) continue;
             for (int i = 0; i < kFloat_Operation_Count; ++i) {
@@ -150,13 +173,14 @@ void Check_Range(std::uint64_t first, std::uint64_t end) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "--text") check_operations = false;
     if (argc >= 2 && std::string(argv[1]) == "--operations") check_text = false;
-    if (argc >= 2 && std::string(argv[1]) == "--lab") {
-        check_lab = true;
+    if (argc >= 2 && std::string(argv[1]) == "--lab") check_lab = true;
+    if (argc >= 2 && std::string(argv[1]) == "--decimals") check_decimals = true;
+    if (check_lab || check_decimals) {
         check_text = check_operations = false;
         --argc;
         ++argv;
     }
-    if (!check_lab && (!check_text || !check_operations)) {
+    if (!check_lab && !check_decimals && (!check_text || !check_operations)) {
         --argc;
         ++argv;
     }
@@ -202,10 +226,12 @@ int main(int argc, char** argv) {
         std::printf("%-10s %llu\n",
                     kind < kFloat_Operation_Count ? kOperation_Names[kind]
                     : kind == kLab_Kind           ? "lab"
+                    : kind == kDecimals_Kind      ? "decimals"
                                                   : "text",
                     static_cast<unsigned long long>(n));
     }
-    std::printf("checked: %s\n", check_lab                        ? "the lab against the hardware"
+    std::printf("checked: %s\n", check_decimals ? "decimal texts against big numbers"
+                                 : check_lab    ? "the lab against the hardware"
                                  : check_text && check_operations ? "value text and operations"
                                  : check_text                     ? "value text"
                                                                   : "operations");
