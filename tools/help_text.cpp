@@ -35,6 +35,7 @@ Options:
                    letter, sign or space: it would read as part of the
                    number. Without it: the separator of the locale (LC_ALL,
                    LC_NUMERIC, LANG) when that is one byte, else '.'.
+                   With --value, a typed value takes it as its point too.
   --apply CMDS     Run the comma-separated commands CMDS, in order, on each
                    word before its report is written, as the program's
                    buttons do. --apply may be repeated; its lists are joined.

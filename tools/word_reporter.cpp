@@ -66,7 +66,8 @@ Word_Reporter::Word_Reporter(Output_Buffer& out, std::span<const Apply_Step> com
 void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
     if (extra_.typed_values) {
         typed_ = Trim_Blanks(token);
-        typed_value_ = Parse_Typed_Value(typed_);
+        // Enter Value's rules, with the report's decimal separator taken as a point too.
+        typed_value_ = Parse_Typed_Value(typed_, {.decimal_separator = separator_});
         if (!typed_value_.ok) {
             Report_Bad_Word(token, place, "is not a value (" + typed_value_.error + ")");
             return;
@@ -75,7 +76,12 @@ void Word_Reporter::Report_Token(std::string_view token, Input_Place place) {
         word_was_typed_ = true;
         link_ = model::Link_State{};
         link_.word = typed_value_.word;
-        link_.typed = std::string(typed_);
+        // A link reads its value with '.' alone: a text that needs the other separator
+        // goes into the link as its word.
+        if (separator_ == '.' || typed_.find(separator_) == std::string_view::npos ||
+            Parse_Typed_Value(typed_).word == typed_value_.word) {
+            link_.typed = std::string(typed_);
+        }
         Run_Commands(place);
         Append_Report(token, place);
         out_.Flush_If_Full();

@@ -401,6 +401,25 @@ TEST(Vantrel_Report_Separator, ReplacesOnlyTheSeparatorOfTheSingleValue) {
               std::string::npos);
 }
 
+// Typed values take the report's separator as a point, as Enter Value takes
+// the locale's; the link, read with '.' alone, then carries the word.
+TEST(Vantrel_Report_Separator, TypedValuesTakeTheSeparatorAsAPoint) {
+    const Run_Result comma =
+        Run_Tool({"--separator", ",", "--value", "--json", "0,1", "0.1", "1,5e3"}, "");
+    EXPECT_EQ(comma.status, 0) << comma.err;
+    EXPECT_NE(comma.out.find("\"word\":\"3DCCCCCD\",\"report\":[\"Binary Value"),
+              std::string::npos);
+    EXPECT_NE(comma.out.find("\"typed\":\"0,1\""), std::string::npos);
+    EXPECT_NE(comma.out.find("#v1;w=3DCCCCCD\""), std::string::npos);
+    EXPECT_NE(comma.out.find("#v1;value=0.1\""), std::string::npos);
+    EXPECT_NE(comma.out.find("\"word\":\"44BB8000\""), std::string::npos);  // 1500
+
+    // Without the option the separator is the locale's ('.' here): a comma is refused.
+    const Run_Result plain = Run_Tool({"--value", "0,1"}, "");
+    EXPECT_EQ(plain.status, 2);
+    EXPECT_NE(plain.err.find("is not a value"), std::string::npos) << plain.err;
+}
+
 TEST(Vantrel_Report_Help, DocumentsOptionsCommandsAndTheTeachingExample) {
     const Run_Result result = Run_Tool({"--help"}, "");
     EXPECT_EQ(result.status, 0);
