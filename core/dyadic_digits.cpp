@@ -45,13 +45,15 @@ struct Limbs {
         }
     }
 
-    // Divides in place; returns the remainder.
-    std::uint32_t Divide(std::uint32_t divisor) {
+    // Divides in place by 10^9 (a constant: the compiler multiplies by its
+    // reciprocal); returns the remainder.
+    std::uint32_t Divide_By_Billion() {
         std::uint64_t remainder = 0;
         for (int i = used - 1; i >= 0; --i) {
             const std::uint64_t current = (remainder << 32) | limb[i];
-            limb[i] = static_cast<std::uint32_t>(current / divisor);
-            remainder = current % divisor;
+            const std::uint64_t quotient = current / kBillion;
+            limb[i] = static_cast<std::uint32_t>(quotient);
+            remainder = current - quotient * kBillion;
         }
         while (used > 0 && limb[used - 1] == 0) --used;
         return static_cast<std::uint32_t>(remainder);
@@ -81,7 +83,7 @@ Dyadic_Digits_Result Dyadic_Digits(std::uint32_t significand, int exponent) {
     char* end = result.digits + Dyadic_Digits_Result::kCapacity;
     char* start = end;
     while (value.used > 0) {
-        std::uint32_t chunk = value.Divide(kBillion);
+        std::uint32_t chunk = value.Divide_By_Billion();
         const bool last = value.used == 0;
         for (int i = 0; i < 9 && (!last || chunk != 0); ++i) {
             assert(start > result.digits);

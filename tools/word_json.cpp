@@ -1,5 +1,7 @@
 #include "tools/word_json.h"
 
+#include <array>
+
 #include "core/number_texts.h"
 #include "core/text_scan.h"
 #include "core/windows1252.h"
@@ -8,6 +10,13 @@
 namespace vantrel::tool {
 
 namespace {
+
+// The bytes that go into a JSON string as they are: printable ASCII but '"' and '\\'.
+constexpr std::array<bool, 256> kPlain_Byte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 // `text` as a JSON string. Invalid UTF-8 makes it false, or, with `replace`,
 // each byte that is no character becomes U+FFFD.
@@ -18,11 +27,7 @@ bool Append_String(std::string& out, std::string_view text, bool replace = false
     while (i < text.size()) {
         // Plain printable ASCII goes in as one run.
         std::size_t run = i;
-        while (run < text.size()) {
-            const auto c = static_cast<unsigned char>(text[run]);
-            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
-            ++run;
-        }
+        while (run < text.size() && kPlain_Byte[static_cast<unsigned char>(text[run])]) ++run;
         out.append(text, i, run - i);
         i = run;
         if (i == text.size()) break;
