@@ -84,6 +84,18 @@ std::vector<std::string> Answer_Tokens(std::string_view text) {
     return tokens;
 }
 
+// A token of the answer as the verdict may echo it: control bytes and bytes
+// that are no UTF-8 escaped, as every reader's error escapes them.
+std::string Echoable(std::string_view token) {
+    std::string text;
+    while (!token.empty()) {
+        const Escaped escaped = Escaped_Character(token);
+        text += escaped.text;
+        token.remove_prefix(escaped.length);
+    }
+    return text;
+}
+
 std::string Rejoined(const std::vector<std::string>& tokens, std::size_t from, std::size_t to) {
     std::string text;
     for (std::size_t i = from; i < to; ++i) {
@@ -368,7 +380,7 @@ Verdict Check_Predict(const Exercise& task, std::string_view answer) {
         } else if (flag) {
             flags |= *flag;
         } else if (!keyword && token != "and") {
-            return Unreadable("'" + token +
+            return Unreadable("'" + Echoable(token) +
                               "' is not a flag (invalid, divide_by_zero, overflow, "
                               "underflow, inexact or none)");
         }
