@@ -43,8 +43,9 @@ std::optional<std::string> Without_Separators(std::string_view text, Joins joins
     return out;
 }
 
-std::string Not_A_Digit(char c, std::string_view what) {
-    return "'" + std::string(1, c) + "' is not " + std::string(what);
+// The character at the front of `rest`, escaped as every reader's error escapes it.
+std::string Not_A_Digit(std::string_view rest, std::string_view what) {
+    return "'" + Escaped_Character(rest).text + "' is not " + std::string(what);
 }
 
 Word_Reading Word_Error(std::string error) {
@@ -62,10 +63,11 @@ Word_Reading Word_From_Digits(std::string_view digits, int bits_per_digit, int w
         return Word_Error(hex ? "more than 8 hex digits" : "more than 32 binary digits");
     }
     Word_Reading reading;
-    for (const char c : digits) {
-        const int digit = Hex_Digit_Value(c);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const int digit = Hex_Digit_Value(digits[i]);
         if (digit < 0 || (!hex && digit > 1)) {
-            return Word_Error(Not_A_Digit(c, hex ? "a hex digit" : "a binary digit"));
+            return Word_Error(
+                Not_A_Digit(digits.substr(i), hex ? "a hex digit" : "a binary digit"));
         }
         reading.word = reading.word << bits_per_digit | static_cast<std::uint32_t>(digit);
     }

@@ -392,6 +392,8 @@ TEST(Answer_Reader, A_Misspelt_Word_Is_Refused_With_The_Reason) {
         {"0x3G800000", "'g' is not a hex digit"},
         {"0b0102", "'2' is not a binary digit"},
         {"1.0", "'.' is not a hex digit"},
+        {"\xE1\xCF", "'\\xE1' is not a hex digit"},       // no raw byte echoed
+        {"3f\xC3\xA9", "'\xC3\xA9' is not a hex digit"},  // a character shown whole
         {"_3F800000", "a blank or underscore may stand only between digits"},
         {"3F800000_", "a blank or underscore may stand only between digits"},
         {"3F80 - 0000", "a blank or underscore may stand only between digits"},
@@ -558,6 +560,10 @@ TEST(Verdict, Says_What_Was_Wrong) {
         {Exercise_For(Exercise_Kind::Predict, any, 0x3F800000, {}, fdiv10), "0x3DCCCCCD bogus",
          "Not read: 'bogus' is not a flag (invalid, divide_by_zero, overflow, underflow, inexact "
          "or none)."},
+        // A token that is no flag is echoed with its raw bytes escaped.
+        {Exercise_For(Exercise_Kind::Predict, any, 0x3F800000, {}, fdiv10), "1 \x85\x1B[2J",
+         "Not read: '\\x85\\x1B[2j' is not a flag (invalid, divide_by_zero, overflow, underflow, "
+         "inexact or none)."},
         {Exercise_For(Exercise_Kind::Predict, any, 0x00000000, {}, finv), "fails: divide_by_zero",
          "Right."},
         {Exercise_For(Exercise_Kind::Predict, any, 0x00000000, {}, finv), "Failed (divide-by-zero)",
