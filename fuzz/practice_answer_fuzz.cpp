@@ -1,11 +1,12 @@
 // Any bytes as a practice answer: the word, field and value readers and the
-// checking of every kind must not crash, and what they read must read back.
+// checking of every kind must not crash, what they read must read back, and
+// every error and verdict is safe to echo.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "core/exact_decimal.h"
+#include "fuzz/fuzz_check.h"
 #include "model/answer_check.h"
 #include "model/answer_reader.h"
 #include "model/exercise.h"
@@ -13,7 +14,7 @@
 namespace {
 
 void Require(bool condition) {
-    if (!condition) std::abort();
+    vantrel::fuzz::Check(condition, "a practice answer's reading");
 }
 
 }  // namespace
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Word_Reading word = Read_Word_Answer(text);
     Require(word.ok == word.error.empty());
+    fuzz::Check_Echo_Safe(word.error, "word answer error");
     if (word.ok) Require(Read_Word_Answer(Word_Text(word.word)).word == word.word);
 
     const Word_Reading fraction = Read_Bits_Answer(text, 23);
@@ -36,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(again.ok && again.exact && again.word == value.word);
     }
     if (!value.ok) Require(!value.error.empty());
+    fuzz::Check_Echo_Safe(value.error, "value answer error");
 
     static const Exercise kTasks[] = {
         Exercise_For(Exercise_Kind::Bits_To_Value, Exercise_Level::Edges, 0x3DCCCCCD),
@@ -52,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Exercise& task : kTasks) {
         const Verdict verdict = Check_Answer(task, text);
         Require(!verdict.text.empty());
+        fuzz::Check_Echo_Safe(verdict.text, "verdict", /*newlines_allowed=*/true);
         Require(!verdict.right || verdict.readable);
         Require(!(verdict.right && verdict.one_ulp_off));
     }
