@@ -51,6 +51,7 @@ constexpr std::array kRows = {
     Item("Copy1", "Edit1", "&Copy", 0, Key{kCtrl, "C"}, A::Copy),
     Separator("N5", "Edit1"),
     Item("EnterValue1", "Edit1", "&Enter Value...", 0, Key{kCtrl, "E"}, A::Enter_Value),
+    Item("Operate1", "Edit1", "&Operate...", 0, Key{kCtrl, "K"}, A::Operate),
     Item("Details1", "Edit1", "&Details", 0, Key{0, "F2"}, A::Details),
     Item("Steps1", "Edit1", "&Steps", 0, Key{0, "F3"}, A::Steps),
     Menu("Actions1", "", "&Actions", 0),
@@ -60,6 +61,9 @@ constexpr std::array kRows = {
     Menu("FloatingPoint1", "Actions1", "&Floating-Point", 0),
     Menu("Integer1", "Actions1", "&Integer", 0),
     Menu("RGBColor1", "Actions1", "RGB Color", 'R'),
+    Separator("N6", "Actions1"),
+    Item("IntegerToFloat1", "Actions1", "I&nteger to Float", 0, kNone, C::Integer_To_Float),
+    Item("FloatToInteger1", "Actions1", "Float to Inte&ger", 0, kNone, C::Float_To_Integer),
     Item("Negate_Float", "FloatingPoint1", "Negate", 'N', kNone, C::Float_Negate),
     Item("SquareRoot_Float", "FloatingPoint1", "Square Root", 'Q', Key{kShift | kAlt, "Q"},
          C::Float_Square_Root),
@@ -144,6 +148,8 @@ std::string_view Window_Action_Name(Window_Action action) {
             return "Copy";
         case A::Enter_Value:
             return "Enter_Value";
+        case A::Operate:
+            return "Operate";
         case A::Details:
             return "Details";
         case A::Steps:

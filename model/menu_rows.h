@@ -30,6 +30,7 @@ enum class Window_Action {
     Redo,
     Copy,
     Enter_Value,
+    Operate,
     Details,
     Steps,
     Toggle_Bit,

@@ -85,6 +85,20 @@ void Append_Texts(std::string& json) {
     json += ',';
     Append_Field(json, "steps_caption", kSteps_Caption);
     json += ',';
+    Append_Field(json, "operate_caption", kOperate_Caption);
+    json += ',';
+    Append_Field(json, "operate_operation_prompt", kOperate_Operation_Prompt);
+    json += ',';
+    Append_Field(json, "operate_y_prompt", kOperate_Y_Prompt);
+    json += ',';
+    Append_Field(json, "operate_z_prompt", kOperate_Z_Prompt);
+    json += ",\"operate_operations\":[";
+    for (std::size_t i = 0; i < std::size(kOperate_Operations); ++i) {
+        if (i > 0) json += ',';
+        Append_String(json, kOperate_Operations[i]);
+    }
+    json += ']';
+    json += ',';
     Append_Field(json, "toggle_bit_caption", kToggle_Bit_Caption);
     json += ',';
     Append_Field(json, "toggle_bit_prompt", kToggle_Bit_Prompt);

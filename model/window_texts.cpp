@@ -55,10 +55,14 @@ std::string_view About_Help_Text() {
            "A last word on floating point. An operation whose result cannot be held in single "
            "precision (an overflow, a division by zero, or an invalid operation such as the square "
            "root of a negative number) is refused: an error box explains why and the word stays "
-           "as it was. So no operation turns a finite number into an infinity or a NaN; you can "
-           "only reach those by setting the bits yourself. Once there, most operations pass an "
-           "infinity or a quiet NaN through unchanged, and every operation refuses a signalling "
-           "NaN.";
+           "as it was. So no command of the tool bar or the menus turns a finite number into an "
+           "infinity or a NaN; you can only reach those by setting the bits yourself. Once there, "
+           "most operations pass an infinity or a quiet NaN through unchanged, and every "
+           "operation refuses a signalling NaN. The lab, Edit, Operate (Ctrl+K), is the "
+           "exception: it computes x + y, x - y, x * y, x / y or x * y + z exactly and rounds "
+           "once, as IEEE 754 does, so its result may be an infinity or a NaN, with the flags it "
+           "raises. Its preview shows both operands, the exact result, the rounding error in "
+           "ULPs and how many bits cancelled; Edit, Steps (F3) shows the work.";
 }
 
 std::string_view Browser_Help_Paragraph() {

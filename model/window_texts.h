@@ -22,6 +22,15 @@ inline constexpr std::string_view kReport_Description =
 inline constexpr std::string_view kEnter_Value_Caption = "Enter Value";
 inline constexpr std::string_view kEnter_Value_Prompt =
     "&Value: 0.1, -2.5e-3, inf, 42, -1, 0x3DCCCCCD, 0b101, 0x1.99999ap-4 or 'AB'";
+// Edit, Operate...: the lab over the current word x.
+inline constexpr std::string_view kOperate_Caption = "Operate";
+inline constexpr std::string_view kOperate_Operation_Prompt = "O&peration:";
+inline constexpr std::string_view kOperate_Y_Prompt =
+    "&y: 0.6, 2, -1.5e-3, 0x3F800000, 0x1.8p1 or 'AB'";
+inline constexpr std::string_view kOperate_Z_Prompt = "&z (for x * y + z):";
+// The lab's operations in their order (ops/lab_operation.h), as the lab names them.
+inline constexpr std::string_view kOperate_Operations[] = {"x + y", "x - y", "x * y", "x / y",
+                                                           "x * y + z (fused, one rounding)"};
 // Edit, Details
 inline constexpr std::string_view kDetails_Caption = "Details";
 // Edit, Steps

@@ -13,8 +13,28 @@ Command_Trace Word_State::Run(const Command& command) {
         trace = Run_Traced(command, strip);
         return !trace.failed;
     });
-    if (Is_Float_Command(command.kind)) last_float_command_ = trace;
+    if (Is_Float_Command(command.kind)) {
+        last_float_command_ = trace;
+        last_lab_.reset();
+    }
     return trace;
+}
+
+const Lab_Trace& Word_State::Run_Lab(Lab_Operation operation, std::uint32_t y, std::uint32_t z) {
+    Lab_Trace trace = Run_Lab_Traced(operation, Word(), y, z);
+    const std::uint32_t result = trace.result.word;
+    history_.Record_Change(strip_, [result](Bit_Strip& strip) {
+        strip.Set_Integer(result);
+        return true;
+    });
+    last_float_command_.reset();
+    last_lab_ = std::move(trace);
+    return *last_lab_;
+}
+
+std::string Word_State::Last_Float_Line() const {
+    if (last_lab_) return Last_Command_Line(Lab_Trace_Text(*last_lab_));
+    return Last_Command_Line(Last_Float_Command());
 }
 
 void Word_State::Toggle_Bit(int n) {
@@ -42,6 +62,7 @@ void Word_State::Start_At(std::uint32_t word) {
     strip_.Set_Integer(word);
     history_.Clear();
     last_float_command_.reset();
+    last_lab_.reset();
     last_typed_.reset();
 }
 
@@ -50,6 +71,7 @@ std::vector<std::string> Word_State::Steps() const {
     input.word = Word();
     input.typed = last_typed_;
     input.command = Last_Float_Command();
+    if (last_lab_) input.operation = Operation_Origin_Of(*last_lab_);
     return Word_Steps(input);
 }
 

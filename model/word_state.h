@@ -27,6 +27,7 @@
 #include "model/word_steps.h"
 #include "ops/command_table.h"
 #include "ops/float_flags.h"
+#include "ops/lab_operation.h"
 #include "ops/word_history.h"
 
 namespace vantrel::model {
@@ -58,10 +59,19 @@ class Word_State {
     bool Can_Redo() const { return history_.Can_Redo(); }
     const Word_History& History() const { return history_; }
 
-    // nullptr before the first float command.
+    // An operation of the lab on the word, with y (and z): its result, an
+    // infinity or a NaN too, becomes the word as one step, and the lab step
+    // the last float command.
+    const Lab_Trace& Run_Lab(Lab_Operation operation, std::uint32_t y, std::uint32_t z = 0);
+
+    // nullptr before the first float command, or when the last was the lab's.
     const Command_Trace* Last_Float_Command() const {
         return last_float_command_ ? &*last_float_command_ : nullptr;
     }
+    // nullptr unless the last float command was the lab's.
+    const Lab_Trace* Last_Lab() const { return last_lab_ ? &*last_lab_ : nullptr; }
+    // The details' line of the last float command, the lab's included.
+    std::string Last_Float_Line() const;
 
     // The Steps view's lines: how the word encodes its value, how the last
     // typed value became it, how the last float command got it, each part
@@ -72,6 +82,7 @@ class Word_State {
     Bit_Strip strip_;
     Word_History history_;
     std::optional<Command_Trace> last_float_command_;
+    std::optional<Lab_Trace> last_lab_;
     std::optional<Typed_Origin> last_typed_;
 };
 

@@ -31,6 +31,30 @@ std::optional<Typed_Origin> Typed_Origin_Of(std::string_view text, const Typed_V
     return Typed_Origin{std::string(Trim_Blanks(text)), value.form, value.typed, value.word};
 }
 
+Operation_Origin Operation_Origin_Of(const Lab_Trace& lab) {
+    Exact_Operator op = Exact_Operator::Add;
+    switch (lab.operation) {
+        case Lab_Operation::Add:
+            op = Exact_Operator::Add;
+            break;
+        case Lab_Operation::Subtract:
+            op = Exact_Operator::Subtract;
+            break;
+        case Lab_Operation::Multiply:
+            op = Exact_Operator::Multiply;
+            break;
+        case Lab_Operation::Divide:
+            op = Exact_Operator::Divide;
+            break;
+        case Lab_Operation::Fused_Multiply_Add:
+            op = Exact_Operator::Fused_Multiply_Add;
+            break;
+    }
+    return {{op, {lab.x, lab.y, lab.z}},
+            {false, lab.result.word, lab.result.flags, ""},
+            lab.result.word};
+}
+
 std::vector<std::string> Word_Steps(const Steps_Input& input) {
     Step_Lines lines;
     lines.Add("1. How this word encodes its value");

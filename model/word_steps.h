@@ -37,6 +37,9 @@ struct Operation_Origin {
     std::uint32_t word = 0;  // the word after it (unchanged when it failed)
 };
 
+// A lab step as the steps explain an operation of any source.
+Operation_Origin Operation_Origin_Of(const Lab_Trace& lab);
+
 struct Steps_Input {
     std::uint32_t word = 0;
     std::optional<Typed_Origin> typed;

@@ -17,31 +17,6 @@ namespace vantrel::tool {
 
 namespace {
 
-// A lab step as the steps explain an operation of any source.
-model::Operation_Origin Operation_Origin_Of(const Lab_Trace& lab) {
-    model::Exact_Operator op = model::Exact_Operator::Add;
-    switch (lab.operation) {
-        case Lab_Operation::Add:
-            op = model::Exact_Operator::Add;
-            break;
-        case Lab_Operation::Subtract:
-            op = model::Exact_Operator::Subtract;
-            break;
-        case Lab_Operation::Multiply:
-            op = model::Exact_Operator::Multiply;
-            break;
-        case Lab_Operation::Divide:
-            op = model::Exact_Operator::Divide;
-            break;
-        case Lab_Operation::Fused_Multiply_Add:
-            op = model::Exact_Operator::Fused_Multiply_Add;
-            break;
-    }
-    return {{op, {lab.x, lab.y, lab.z}},
-            {false, lab.result.word, lab.result.flags, ""},
-            lab.result.word};
-}
-
 void Append_Place(std::string& text, Input_Place place) {
     text += place.kind;
     text += ' ';
@@ -230,7 +205,7 @@ std::vector<std::string> Word_Reporter::Steps() const {
     if (word_was_typed_) input.typed = model::Typed_Origin_Of(typed_, typed_value_);
     for (auto trace = traces_.rbegin(); trace != traces_.rend(); ++trace) {
         if (trace->lab) {
-            input.operation = Operation_Origin_Of(*trace->lab);
+            input.operation = model::Operation_Origin_Of(*trace->lab);
             break;
         }
         if (!Is_Float_Command(trace->command.command->kind)) continue;

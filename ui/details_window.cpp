@@ -16,12 +16,12 @@
 
 namespace vantrel::ui {
 
-QStringList Details_Window_Lines(std::uint32_t word, const Command_Trace* last) {
+QStringList Details_Window_Lines(std::uint32_t word, const std::string& last_line) {
     QStringList lines;
     for (const std::string& line : Details_Lines(Details_Of(word))) {
         lines << QString::fromStdString(line);
     }
-    lines << QString::fromStdString(Last_Command_Line(last));
+    lines << QString::fromStdString(last_line);
     return lines;
 }
 
@@ -95,8 +95,8 @@ Details_Window::Details_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(kInitial_Width, 300);
 }
 
-void Details_Window::Show_Word(std::uint32_t word, const Command_Trace* last) {
-    const QStringList lines = Details_Window_Lines(word, last);
+void Details_Window::Show_Word(std::uint32_t word, const std::string& last_line) {
+    const QStringList lines = Details_Window_Lines(word, last_line);
     // Keep the selection where it was: only the texts change.
     while (lines_->count() > lines.size()) delete lines_->takeItem(lines_->count() - 1);
     for (int i = 0; i < lines.size(); ++i) {

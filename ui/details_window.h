@@ -11,8 +11,7 @@
 
 #include <QWidget>
 #include <cstdint>
-
-#include "ops/float_flags.h"
+#include <string>
 
 class QListWidget;
 
@@ -24,8 +23,8 @@ class Details_Window : public QWidget {
   public:
     explicit Details_Window(QWidget* parent);
 
-    // Shows the details of `word`; `last` is the last float command, or nullptr.
-    void Show_Word(std::uint32_t word, const Command_Trace* last);
+    // Shows the details of `word`, then `last_line`: the last float command's line.
+    void Show_Word(std::uint32_t word, const std::string& last_line);
 
     QListWidget* Lines() const { return lines_; }
     // The selected lines, one a line, to the clipboard.
@@ -38,7 +37,7 @@ class Details_Window : public QWidget {
     QListWidget* lines_;
 };
 
-// The details lines of the window: the word's details, then the last float command.
-QStringList Details_Window_Lines(std::uint32_t word, const Command_Trace* last);
+// The details lines of the window: the word's details, then the last float command's line.
+QStringList Details_Window_Lines(std::uint32_t word, const std::string& last_line);
 
 }  // namespace vantrel::ui

@@ -82,6 +82,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     // Edit, Enter Value... and Details (ui/main_window_details.cpp).
     void EnterValue1Click();
     void Details1Click();
+    // Edit, Operate...: the lab (ui/main_window_lab.cpp).
+    void Operate1Click();
     // Edit, Steps (ui/main_window_steps.cpp).
     void Steps1Click();
 

@@ -30,6 +30,8 @@ void TForm_Main_Vantrel::Run_Window_Action(model::Window_Action action) {
             return Copy1Click();
         case A::Enter_Value:
             return EnterValue1Click();
+        case A::Operate:
+            return Operate1Click();
         case A::Details:
             return Details1Click();
         case A::Steps:

@@ -56,7 +56,7 @@ void TForm_Main_Vantrel::Details1Click() {
         Share_Shortcuts(*Details_);
     }
     if (!Details_->isVisible()) {
-        Details_->Show_Word(state_->Word(), state_->Last_Float_Command());
+        Details_->Show_Word(state_->Word(), state_->Last_Float_Line());
         Place_Details_Window();
     }
     Details_->show();
@@ -97,7 +97,7 @@ void TForm_Main_Vantrel::Place_Beside(QWidget& window, QSize client) {
 
 void TForm_Main_Vantrel::Refresh_Details() {
     if (Details_ == nullptr || !Details_->isVisible()) return;
-    Details_->Show_Word(state_->Word(), state_->Last_Float_Command());
+    Details_->Show_Word(state_->Word(), state_->Last_Float_Line());
 }
 
 }  // namespace vantrel::ui

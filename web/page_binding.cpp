@@ -7,6 +7,7 @@
 // Windows-1252 bytes) that stay valid until the next call of the same kind.
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/value_preview.h"
 #include "core/windows1252.h"
 #include "core/word_details.h"
+#include "model/lab_preview.h"
 #include "model/model_json.h"
 #include "model/word_state.h"
 #include "ops/bit_number.h"
@@ -89,6 +91,22 @@ vantrel::Typed_Value Parse_Typed(const char* typed, int length) {
         {.decimal_separator = vantrel::Decimal_Separator()});
 }
 
+std::string_view Text_Of(const char* text, int length) {
+    return {text, static_cast<std::size_t>(length < 0 ? 0 : length)};
+}
+
+// The lab's preview of operation `operation` (0..4, ops/lab_operation.h) on
+// the cells' word; a bad operation number is none.
+std::optional<vantrel::model::Lab_Preview> Lab_Preview_Of(int operation, const char* y,
+                                                          int y_length, const char* z,
+                                                          int z_length) {
+    if (operation < 0 || operation > static_cast<int>(vantrel::Lab_Operation::Fused_Multiply_Add))
+        return std::nullopt;
+    return vantrel::model::Preview_Lab(static_cast<vantrel::Lab_Operation>(operation),
+                                       State().Word(), Text_Of(y, y_length), Text_Of(z, z_length),
+                                       vantrel::Decimal_Separator());
+}
+
 }  // namespace
 
 extern "C" {
@@ -149,8 +167,26 @@ EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed, int length) {
 EMSCRIPTEN_KEEPALIVE const char* vantrel_details() {
     std::vector<std::string> lines =
         vantrel::Details_Lines(vantrel::Details_Of(Strip().Get_Integer()));
-    lines.push_back(vantrel::Last_Command_Line(State().Last_Float_Command()));
+    lines.push_back(State().Last_Float_Line());
     return Joined_Lines(lines);
+}
+
+// Edit, Operate...: the preview's lines, or why an operand is none.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_lab_preview(int operation, const char* y, int y_length,
+                                                     const char* z, int z_length) {
+    const auto preview = Lab_Preview_Of(operation, y, y_length, z, z_length);
+    if (!preview) return Joined_Lines({"no such operation"});
+    return preview->ok ? Joined_Lines(preview->lines) : Joined_Lines({preview->error});
+}
+
+// OK of Edit, Operate...: the result becomes the word, one step. 1, or 0 when
+// an operand is none (the word kept).
+EMSCRIPTEN_KEEPALIVE int vantrel_run_lab(int operation, const char* y, int y_length, const char* z,
+                                         int z_length) {
+    const auto preview = Lab_Preview_Of(operation, y, y_length, z, z_length);
+    if (!preview || !preview->ok) return 0;
+    State().Run_Lab(static_cast<vantrel::Lab_Operation>(operation), preview->y, preview->z);
+    return 1;
 }
 
 // The Steps view's lines: how the word encodes its value, how the last typed

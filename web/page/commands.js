@@ -6,11 +6,11 @@ import { Set_Scheme } from "./window.js";
 
 // `page`: the page's state (module, model, ended); `update_all()` shows the
 // word after a change; the handles of the modal boxes (`dialogs`), of
-// Enter Value and Details (`explore`), of Steps (`steps`) and of the
-// clipboard; `close_menus()`.
+// Enter Value and Details (`explore`), of Steps (`steps`), of the lab
+// (`lab`) and of the clipboard; `close_menus()`.
 // Throws if a menu row names a window action the page lacks.
 // Returns {run_item(row), run_command(index), toggle_bit(n), update_history()}.
-export function Make_Commands(page, {update_all, dialogs, explore, steps, clipboard, close_menus}) {
+export function Make_Commands(page, {update_all, dialogs, explore, steps, lab, clipboard, close_menus}) {
   const module = page.module;
   const Blocked = () => page.ended || dialogs.is_open();
 
@@ -66,6 +66,7 @@ export function Make_Commands(page, {update_all, dialogs, explore, steps, clipbo
     Redo: () => Step_History(module._vantrel_redo),
     Copy: () => clipboard.copy_report(),
     Enter_Value: () => explore.show_enter_value(),
+    Operate: () => lab.show(),
     Details: () => explore.show_details(),
     Steps: () => steps.show(),
     Toggle_Bit: () => dialogs.show_toggle_bit(),

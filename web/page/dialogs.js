@@ -33,12 +33,18 @@ function Show_Reason(reason) {
 function Modal_Key(event) {
   const key = Shortcut_Name(event);
   const about_open = document.getElementById("Form_About").open;
-  if (key === "F1" || key === "F2" || key === "Ctrl+S" || key === "Ctrl+E" || (about_open && event.key === "Escape")) {
+  if (["F1", "F2", "F3", "Ctrl+S", "Ctrl+E", "Ctrl+K"].includes(key) || (about_open && event.key === "Escape")) {
     event.preventDefault();
   }
   if (key === "Alt+V" && document.getElementById("Enter_Value_Dialog").open) {
     event.preventDefault();
     document.getElementById("Value_Box").focus();
+  }
+  // The lab's prompts: O&peration, &y, &z.
+  const lab_keys = {"Alt+P": "Operation_Box", "Alt+Y": "Y_Box", "Alt+Z": "Z_Box"};
+  if (lab_keys[key] && document.getElementById("Lab_Dialog").open) {
+    event.preventDefault();
+    document.getElementById(lab_keys[key]).focus();
   }
   if (key === "Alt+B" && document.getElementById("Toggle_Bit_Dialog").open) {
     event.preventDefault();

@@ -7,6 +7,7 @@ import { Build_Clipboard } from "./clipboard.js";
 import { Make_Commands } from "./commands.js";
 import { Build_Dialogs } from "./dialogs.js";
 import { Build_Explore } from "./explore.js";
+import { Build_Lab } from "./lab.js";
 import { Build_Steps } from "./steps.js";
 import { Build_Keyboard } from "./keyboard.js";
 import { Build_Menus } from "./menus.js";
@@ -55,7 +56,8 @@ async function Start(module_factory) {
   const explore = Build_Explore(page, {dialogs, clipboard, update_all,
                                        update_history: () => commands.update_history()});
   const steps = Build_Steps(page, {clipboard});
-  commands = Make_Commands(page, {update_all, dialogs, explore, steps, clipboard, close_menus: menus.close});
+  const lab = Build_Lab(page, {dialogs, update_all, update_history: () => commands.update_history()});
+  commands = Make_Commands(page, {update_all, dialogs, explore, steps, lab, clipboard, close_menus: menus.close});
   Build_Keyboard(page, {dialogs, menus, explore, steps, commands});
 
   page.memo.setAttribute("aria-description", page.model.report_description);

@@ -1,0 +1,16 @@
+// Edit, Operate...: the lab's result becomes the word as one Undo step, an
+// infinity or a NaN too (IEEE 754's default results are results there), and
+// the lab's step becomes the last float command of Details and Steps.
+#include "ui/lab_dialog.h"
+#include "ui/main_window.h"
+
+namespace vantrel::ui {
+
+void TForm_Main_Vantrel::Operate1Click() {
+    Lab_Dialog dialog(this, state_->Word());
+    if (dialog.exec() != QDialog::Accepted) return;
+    state_->Run_Lab(dialog.Operation(), dialog.Y(), dialog.Z());
+    Show_Changed_Word();
+}
+
+}  // namespace vantrel::ui
