@@ -88,7 +88,7 @@ test("every menu item of a command", async () => {
       for (const id of path) await page.click("#" + id);
     });
   }
-  assert.equal(count, 40);  // every command but the float zero and the ten digits
+  assert.equal(count, 42);  // every command but the float zero and the ten digits
 });
 
 test("every shortcut key, the digits and the keypad", async () => {
