@@ -49,6 +49,8 @@ constexpr std::array kRows = {
     Item("Redo1", "Edit1", "&Redo", 0, Key{kCtrl, "Y"}, A::Redo, Key{kShift | kCtrl, "Z"}),
     Separator("N4", "Edit1"),
     Item("Copy1", "Edit1", "&Copy", 0, Key{kCtrl, "C"}, A::Copy),
+    Item("CopyLink1", "Edit1", "Copy Link", 'L', kNone, A::Copy_Link),
+    Item("OpenLink1", "Edit1", "Open Link...", 'P', kNone, A::Open_Link),
     Separator("N5", "Edit1"),
     Item("EnterValue1", "Edit1", "&Enter Value...", 0, Key{kCtrl, "E"}, A::Enter_Value),
     Item("Operate1", "Edit1", "&Operate...", 0, Key{kCtrl, "K"}, A::Operate),
@@ -146,6 +148,10 @@ std::string_view Window_Action_Name(Window_Action action) {
             return "Redo";
         case A::Copy:
             return "Copy";
+        case A::Copy_Link:
+            return "Copy_Link";
+        case A::Open_Link:
+            return "Open_Link";
         case A::Enter_Value:
             return "Enter_Value";
         case A::Operate:

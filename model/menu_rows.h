@@ -29,6 +29,8 @@ enum class Window_Action {
     Undo,
     Redo,
     Copy,
+    Copy_Link,
+    Open_Link,
     Enter_Value,
     Operate,
     Details,

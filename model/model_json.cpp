@@ -103,6 +103,10 @@ void Append_Texts(std::string& json) {
     json += ',';
     Append_Field(json, "toggle_bit_prompt", kToggle_Bit_Prompt);
     json += ',';
+    Append_Field(json, "open_link_caption", kOpen_Link_Caption);
+    json += ',';
+    Append_Field(json, "open_link_prompt", kOpen_Link_Prompt);
+    json += ',';
     Append_Field(json, "save_caption", kSave_Caption);
     json += ",\"save_filters\":[";
     for (std::size_t i = 0; i < std::size(kSave_Filters); ++i) {

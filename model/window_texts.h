@@ -38,6 +38,9 @@ inline constexpr std::string_view kSteps_Caption = "Steps";
 // Actions, Toggle Bit...
 inline constexpr std::string_view kToggle_Bit_Caption = "Toggle Bit";
 inline constexpr std::string_view kToggle_Bit_Prompt = "&Bit number (0 to 31):";
+// Edit, Open Link...: a link, a bare fragment or a typed value.
+inline constexpr std::string_view kOpen_Link_Caption = "Open Link";
+inline constexpr std::string_view kOpen_Link_Prompt = "&Link or value:";
 // File, Save As...
 inline constexpr std::string_view kSave_Caption = "Save Results to File...";
 inline constexpr std::string_view kSave_Filters[] = {"Text Files (*.txt)", "All Files (*.*)"};

@@ -66,6 +66,12 @@ void Word_State::Start_At(std::uint32_t word) {
     last_typed_.reset();
 }
 
+void Word_State::Start_At_Typed(std::string_view text, const Typed_Value& value) {
+    assert(value.ok);
+    Start_At(value.word);
+    last_typed_ = Typed_Origin_Of(text, value);
+}
+
 std::vector<std::string> Word_State::Steps() const {
     Steps_Input input;
     input.word = Word();
@@ -73,6 +79,11 @@ std::vector<std::string> Word_State::Steps() const {
     input.command = Last_Float_Command();
     if (last_lab_) input.operation = Operation_Origin_Of(*last_lab_);
     return Word_Steps(input);
+}
+
+std::optional<std::string_view> Word_State::Typed_Text() const {
+    if (!last_typed_ || last_typed_->word != Word()) return std::nullopt;
+    return std::string_view(last_typed_->text);
 }
 
 bool Word_State::Undo() {

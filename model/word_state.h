@@ -51,6 +51,8 @@ class Word_State {
     void Set_Typed_Word(std::string_view text, const Typed_Value& value);
     // A fresh start from `word`: no steps to undo or redo, no last float command.
     void Start_At(std::uint32_t word);
+    // The same from a value typed as `text` (value.ok), which the Steps then show.
+    void Start_At_Typed(std::string_view text, const Typed_Value& value);
 
     // False, word untouched, when there is nothing to undo (redo).
     bool Undo();
@@ -77,6 +79,11 @@ class Word_State {
     // typed value became it, how the last float command got it, each part
     // while the word is still the one it explains.
     std::vector<std::string> Steps() const;
+
+    // The typed text that gave the word, while the word is still the one it
+    // gave ("0.1" on 3DCCCCCD); nothing after any other change. A link
+    // carries it.
+    std::optional<std::string_view> Typed_Text() const;
 
   private:
     Bit_Strip strip_;

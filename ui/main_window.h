@@ -91,6 +91,17 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Open_Link(const model::Link_State& state, Link_Opening opening);
     // Why a link or start value could not be opened (in full), in a message box.
     void Show_Link_Failure(const std::string& text);
+    // Edit, Copy Link: the page's address (set when building) with the
+    // window's link, or the bare fragment.
+    void CopyLink1Click();
+    // Edit, Open Link...: a prompt for a link, a bare fragment or a value.
+    void OpenLink1Click();
+    // What Open Link... does with the text typed: opens it as one step, or
+    // says why not (in part) in the failure box.
+    void Open_Link_Text(const QString& text);
+    // The window's link now: word (or the typed value that gave it), scheme
+    // and open views.
+    model::Link_State Window_Link() const;
 
     // The parts of the window.
     Bit_Cell_Row& Bit_Row() const { return *bit_row_; }

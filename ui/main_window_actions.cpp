@@ -28,6 +28,10 @@ void TForm_Main_Vantrel::Run_Window_Action(model::Window_Action action) {
             return Redo1Click();
         case A::Copy:
             return Copy1Click();
+        case A::Copy_Link:
+            return CopyLink1Click();
+        case A::Open_Link:
+            return OpenLink1Click();
         case A::Enter_Value:
             return EnterValue1Click();
         case A::Operate:

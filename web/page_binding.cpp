@@ -18,8 +18,12 @@
 #include "core/value_preview.h"
 #include "core/windows1252.h"
 #include "core/word_details.h"
+#include "model/colour_schemes.h"
 #include "model/lab_preview.h"
+#include "model/link_codec.h"
+#include "model/link_failure_text.h"
 #include "model/model_json.h"
+#include "model/window_link.h"
 #include "model/word_state.h"
 #include "ops/bit_number.h"
 #include "ops/command_table.h"
@@ -105,6 +109,67 @@ std::optional<vantrel::model::Lab_Preview> Lab_Preview_Of(int operation, const c
     return vantrel::model::Preview_Lab(static_cast<vantrel::Lab_Operation>(operation),
                                        State().Word(), Text_Of(y, y_length), Text_Of(z, z_length),
                                        vantrel::Decimal_Separator());
+}
+
+// The parts of the page's link that the page does not show itself (the lab
+// until it is opened, embed, zoom): kept from the link it opened, so that the
+// address it keeps up to date still carries them.
+vantrel::model::Link_State& Page_Link() {
+    static vantrel::model::Link_State link;
+    return link;
+}
+
+void Append_Json_String(std::string& json, std::string_view text) {
+    json += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            constexpr std::string_view kHex = "0123456789abcdef";
+            json += "\\u00";
+            json += kHex[byte >> 4];
+            json += kHex[byte & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
+
+const char* Bool_Text(bool value) {
+    return value ? "true" : "false";
+}
+
+// {"read_any":..,"scheme":"Floating_Point","details":..,"steps":..,"lab":"add=0.2"|null,
+//  "embed":..,"zoom_fit":..,"zoom_percent":..,"failure":"ERROR..."|""}
+std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
+    const vantrel::model::Link_State& state = decoded.state;
+    std::string json = "{\"read_any\":";
+    json += Bool_Text(decoded.read_any);
+    json += ",\"scheme\":";
+    Append_Json_String(json, vantrel::model::Scheme_Name(state.scheme));
+    json += ",\"details\":";
+    json += Bool_Text(state.details);
+    json += ",\"steps\":";
+    json += Bool_Text(state.steps);
+    json += ",\"lab\":";
+    if (state.lab) {
+        Append_Json_String(json, vantrel::model::Lab_Spelling(*state.lab));
+    } else {
+        json += "null";
+    }
+    json += ",\"embed\":";
+    json += Bool_Text(state.embed);
+    json += ",\"zoom_fit\":";
+    json += Bool_Text(state.zoom.fit);
+    json += ",\"zoom_percent\":";
+    json += std::to_string(state.zoom.percent);
+    json += ",\"failure\":";
+    Append_Json_String(json, vantrel::model::Link_Failure_Text(decoded));
+    json += '}';
+    return json;
 }
 
 }  // namespace
@@ -277,6 +342,56 @@ EMSCRIPTEN_KEEPALIVE int vantrel_saved_file_size() {
 // The browser's decimal separator, one byte.
 EMSCRIPTEN_KEEPALIVE void vantrel_set_separator(int separator) {
     vantrel::Set_Decimal_Separator(static_cast<char>(separator));
+}
+
+// Opens the link (or, with `value_or_link`, a typed value or a link pasted
+// into Open Link) in `length` UTF-8 bytes at `text`: its word becomes the
+// word (at the start, `as_step` 0, with no step to undo), unless nothing of
+// it could be read. Returns what the page must show of it as JSON
+// (Decoded_Json above); "failure" is the message box text, "" when all of it
+// was read.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_open_link(const char* text, int length, int as_step,
+                                                   int value_or_link) {
+    const std::string_view link(text, static_cast<std::size_t>(length < 0 ? 0 : length));
+    const vantrel::model::Decoded_Link decoded = value_or_link != 0
+                                                     ? vantrel::model::Decode_Value_Or_Link(link)
+                                                     : vantrel::model::Decode_Link(link);
+    if (decoded.read_any) {
+        const vantrel::model::Link_State& state = decoded.state;
+        vantrel::model::Word_State& word_state = State();
+        if (state.typed) {
+            const vantrel::Typed_Value value = vantrel::Parse_Typed_Value(*state.typed);
+            if (as_step == 0) {
+                word_state.Start_At_Typed(*state.typed, value);
+            } else {
+                word_state.Set_Typed_Word(*state.typed, value);
+            }
+        } else if (as_step == 0) {
+            word_state.Start_At(state.word);
+        } else {
+            word_state.Set_Word(state.word);
+        }
+        Page_Link() = state;
+    }
+    std::string& json = Text_Buffer();
+    json = Decoded_Json(decoded);
+    return json.c_str();
+}
+
+// The page's link now: `base` (the page's address without its fragment, or
+// "" for the fragment alone) with the word, the scheme named `scheme`
+// ("Floating_Point"), the open views and what the opened link carried beside.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_link(const char* base, const char* scheme, int details,
+                                              int steps) {
+    vantrel::model::Link_State views = Page_Link();
+    for (const vantrel::model::Colour_Scheme each : vantrel::model::kColour_Schemes) {
+        if (vantrel::model::Scheme_Name(each) == scheme) views.scheme = each;
+    }
+    views.details = details != 0;
+    views.steps = steps != 0;
+    std::string& text = Text_Buffer();
+    text = vantrel::model::Link_Address(base, vantrel::model::Window_Link_State(views, State()));
+    return text.c_str();
 }
 
 }  // extern "C"

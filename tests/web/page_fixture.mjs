@@ -62,7 +62,7 @@ export async function Open_Page(browser, url, options = {}) {
   page.problems = [];
   page.on("pageerror", error => page.problems.push(error.message));
   page.on("request", request => {
-    if (request.url() !== url && !request.url().startsWith("blob:") && !request.url().startsWith("data:")) {
+    if (request.url() !== url.split("#")[0] && !request.url().startsWith("blob:") && !request.url().startsWith("data:")) {
       page.problems.push("request " + request.url());
     }
   });

@@ -7,10 +7,10 @@ import { Set_Scheme } from "./window.js";
 // `page`: the page's state (module, model, ended); `update_all()` shows the
 // word after a change; the handles of the modal boxes (`dialogs`), of
 // Enter Value and Details (`explore`), of Steps (`steps`), of the lab
-// (`lab`) and of the clipboard; `close_menus()`.
+// (`lab`), of the clipboard and of the links; `close_menus()`.
 // Throws if a menu row names a window action the page lacks.
 // Returns {run_item(row), run_command(index), toggle_bit(n), update_history()}.
-export function Make_Commands(page, {update_all, dialogs, explore, steps, lab, clipboard, close_menus}) {
+export function Make_Commands(page, {update_all, dialogs, explore, steps, lab, clipboard, links, close_menus}) {
   const module = page.module;
   const Blocked = () => page.ended || dialogs.is_open();
 
@@ -65,6 +65,8 @@ export function Make_Commands(page, {update_all, dialogs, explore, steps, lab, c
     Undo: () => Step_History(module._vantrel_undo),
     Redo: () => Step_History(module._vantrel_redo),
     Copy: () => clipboard.copy_report(),
+    Copy_Link: () => links.copy_link(),
+    Open_Link: () => links.show_open_link(),
     Enter_Value: () => explore.show_enter_value(),
     Operate: () => lab.show(),
     Details: () => explore.show_details(),

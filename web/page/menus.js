@@ -2,6 +2,7 @@
 // Choosing an item closes every menu, gives the focus back to the report and
 // runs the target of the item's model row.
 import { Caption_Nodes, Mnemonic_Of } from "./captions.js";
+import { Page_Zoom } from "./panel_place.js";
 
 // Keys the browser keeps (Alt+F4 closes the browser window, with its other tabs).
 const kBrowser_Kept_Keys = new Set(["Alt+F4"]);
@@ -13,8 +14,9 @@ function Items_Of(popup) {
 // Under its menu bar entry, or beside its submenu item, wherever that is now.
 function Place_Popup({popup, owner, beside}) {
   const place = owner.getBoundingClientRect();
-  popup.style.left = (beside ? place.right - 2 : place.left) + "px";
-  popup.style.top = (beside ? place.top - 4 : place.bottom) + "px";
+  const zoom = Page_Zoom();
+  popup.style.left = (beside ? place.right / zoom - 2 : place.left / zoom) + "px";
+  popup.style.top = (beside ? place.top / zoom - 4 : place.bottom / zoom) + "px";
 }
 
 export function Set_Item_Enabled(item, enabled) {

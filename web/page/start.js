@@ -10,6 +10,7 @@ import { Build_Explore } from "./explore.js";
 import { Build_Lab } from "./lab.js";
 import { Build_Steps } from "./steps.js";
 import { Build_Keyboard } from "./keyboard.js";
+import { Build_Links } from "./links.js";
 import { Build_Menus } from "./menus.js";
 import { Build_Tool_Bar, Build_Window, Word_Updater } from "./window.js";
 
@@ -52,18 +53,24 @@ async function Start(module_factory) {
   const update_all = Word_Updater(page, () => {
     explore.refresh_details();
     steps.refresh();
+    links.keep_address();
   });
   const explore = Build_Explore(page, {dialogs, clipboard, update_all,
                                        update_history: () => commands.update_history()});
   const steps = Build_Steps(page, {clipboard});
   const lab = Build_Lab(page, {dialogs, update_all, update_history: () => commands.update_history()});
-  commands = Make_Commands(page, {update_all, dialogs, explore, steps, lab, clipboard, close_menus: menus.close});
+  const links = Build_Links(page, {update_all, update_history: () => commands.update_history(),
+                                   dialogs, explore, steps, clipboard});
+  page.scheme_changed = links.keep_address;
+  commands = Make_Commands(page, {update_all, dialogs, explore, steps, lab, clipboard, links, close_menus: menus.close});
   Build_Keyboard(page, {dialogs, menus, explore, steps, commands});
 
   page.memo.setAttribute("aria-description", page.model.report_description);
   module._vantrel_set_separator(Browser_Decimal_Separator());
   update_all();
   commands.update_history();
+  // The address's link, if any, after the zero word's report.
+  links.open_start();
   document.documentElement.dataset.ready = "true";
   // For the benchmark: the first frame with the report has been produced.
   requestAnimationFrame(() => setTimeout(() => performance.mark("vantrel-report-shown")));

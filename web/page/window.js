@@ -62,6 +62,7 @@ export function Set_Scheme(page, scheme) {
   }
   const colours = page.model.schemes[scheme];
   for (let n = 0; n < 32; ++n) page.cells[n].style.backgroundColor = colours[n];
+  page.scheme_changed?.();
 }
 
 // Returns Update_All(): the word as the module now has it, in the report, the
@@ -85,6 +86,7 @@ export function Word_Updater(page, refresh_details) {
     const module = page.module;
     const report = module.UTF8ToString(module._vantrel_report());
     page.memo.textContent = report;
+    document.getElementById("Print_Report").textContent = report;
     page.memo.setSelectionRange(0, 0);
     page.memo.scrollTop = 0;
     const swatch = module._vantrel_swatch();
