@@ -25,9 +25,9 @@ one that begins with "-" comes after "--" (vantrel -- -1). A LINK is the
 page's address with its fragment, or the fragment alone, as the "link" of
 vantrel-report --json gives it: 'https://.../vantrel.html#v1;w=3DCCCCCD' or
 '#v1;value=0.1;scheme=float;show=details'. It also sets the colouring scheme
-and opens Details when the link names it. A VALUE or LINK that cannot be
-read starts the window on zero, or on what of the link could be read, with
-a message box saying why.
+and opens Details and Steps when the link names them. A VALUE or LINK that
+cannot be read starts the window on zero, or on what of the link could be
+read, with a message box saying why.
 
 The same report and commands are at hand in a terminal: see vantrel-report
 (vantrel-report --link LINK reports the word of a link).

@@ -42,7 +42,8 @@ TEST(WindowLink, CarriesTheTypedValueOnlyWhileTheWordIsItsOwn) {
     views.scheme = Colour_Scheme::Floating_Point;
     views.steps = true;
     views.word = 0x12345678;
-    EXPECT_EQ(Encode_Link(Window_Link_State(views, f.state)), "#v1;w=3F000000;scheme=float;show=steps");
+    EXPECT_EQ(Encode_Link(Window_Link_State(views, f.state)),
+              "#v1;w=3F000000;scheme=float;show=steps");
 }
 
 TEST(WindowLink, AStartFromATypedValueHasNoStepAndKeepsItsText) {

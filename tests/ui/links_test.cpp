@@ -111,7 +111,8 @@ TEST_F(Links, OpenLinkSaysWhyInTheFailureBox) {
         box->accept();
     });
     Window().Open_Link_Text("pink");
-    EXPECT_TRUE(said.startsWith("ERROR\n\nCannot open this value or link:\n")) << said.toStdString();
+    EXPECT_TRUE(said.startsWith("ERROR\n\nCannot open this value or link:\n"))
+        << said.toStdString();
     EXPECT_TRUE(said.endsWith("Current value not changed.")) << said.toStdString();
     EXPECT_EQ(Word(), 0x2Au);
 

@@ -166,8 +166,12 @@ test("zoom=fit fills 1280 x 720 and 1920 x 1080 with nothing clipped, fonts draw
   const plain = await session.open(undefined, { viewport: { width: 1280, height: 720 } });
   const plain_boxes = await Boxes(plain);
   for (const [width, height, least] of [[1280, 720, 1.5], [1920, 1080, 2.3]]) {
-    const page = await Open_Link("#v1;w=40490FDB;scheme=float;zoom=fit", { viewport: { width, height } });
+    const page = await Open_Link("#v1;w=40490FDB;scheme=float;zoom=fit;show=details", { viewport: { width, height } });
     const boxes = await Boxes(page);
+    // The details panel too, placed at the scale.
+    const details = await page.$eval("#Details_Window", panel => panel.getBoundingClientRect().toJSON());
+    assert.ok(details.top >= boxes.Panel_Tools.bottom - 1 && details.bottom <= height + 0.5 && details.height > 100,
+              `${width}x${height}: details ${JSON.stringify(details)}`);
     const factor = boxes.Form_Main_Vantrel.width / plain_boxes.Form_Main_Vantrel.width;
     assert.ok(factor >= least, `${width}x${height}: ${factor}`);
     for (const [id, box] of Object.entries(boxes)) {

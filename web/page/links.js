@@ -51,6 +51,9 @@ export function Build_Links(page, {update_all, update_history, dialogs, explore,
     const box = document.getElementById("Form_Main_Vantrel").getBoundingClientRect();
     const factor = Math.floor(100 * Math.min(innerWidth / box.width, innerHeight / box.height)) / 100;
     root.style.setProperty("--zoom", String(Math.max(factor, 0.5)));
+    // The open panels placed again at the new scale.
+    explore.refresh_details();
+    steps.refresh();
   };
   window.addEventListener("resize", Fit_Zoom);
 
@@ -77,13 +80,13 @@ export function Build_Links(page, {update_all, update_history, dialogs, explore,
     opening = true;
     try {
       Set_Scheme(page, opened.scheme);
+      Apply_Views(opened);
       update_all();
       update_history();
       if (opened.details) explore.show_details();
       else explore.close_details();
       if (opened.steps) steps.show();
       else steps.close();
-      Apply_Views(opened);
       page.memo.focus();
     } finally {
       opening = false;

@@ -15,8 +15,9 @@ export function Place_Panel(page, panel, scroller) {
   if (!panel.open) return;
   const window_box = document.getElementById("Form_Main_Vantrel").getBoundingClientRect();
   const zoom = Page_Zoom();
-  const view_width = document.documentElement.clientWidth * zoom;
-  const view_height = document.documentElement.clientHeight * zoom;
+  // The root's client size is the browser window's, zoomed or not.
+  const view_width = document.documentElement.clientWidth;
+  const view_height = document.documentElement.clientHeight;
   const gap = 8 * zoom;
   scroller.style.maxHeight = "";
   const height = panel.getBoundingClientRect().height;
