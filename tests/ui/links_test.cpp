@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "model/page_address.h"
 #include "ui/details_window.h"
@@ -18,7 +19,7 @@ using Links = Main_Window;
 
 TEST_F(Links, ALinkSetsTheWordTheSchemeAndOpensDetails) {
     const model::Decoded_Link link =
-        model::Decode_Link("#v1;value=0.1;scheme=irgb;show=details;lab=add=0.2");
+        model::Decode_Link("#v1;value=0.1;scheme=irgb;show=details,steps;lab=add=0.2");
     ASSERT_TRUE(link.messages.empty());
     Window().Open_Link(link.state, Link_Opening::At_Start);
     EXPECT_EQ(Word(), 0x3DCCCCCDu);
@@ -29,6 +30,9 @@ TEST_F(Links, ALinkSetsTheWordTheSchemeAndOpensDetails) {
             << item->objectName().toStdString();
     }
     QTRY_VERIFY(Window().Details() != nullptr && Window().Details()->isVisible());
+    // Steps open too, with how the typed value became the word.
+    QTRY_VERIFY(Window().Steps() != nullptr && Window().Steps()->isVisible());
+    EXPECT_TRUE(Window().Steps()->Text()->toPlainText().contains("typed value 0.1"));
 
     Window().Open_Link(model::Decode_Link("#v1;w=3F800000").state, Link_Opening::As_Step);
     EXPECT_EQ(Word(), 0x3F800000u);
