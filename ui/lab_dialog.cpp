@@ -76,6 +76,13 @@ Lab_Dialog::Lab_Dialog(QWidget* parent, std::uint32_t x)
     y_box_->setFocus();
 }
 
+void Lab_Dialog::Preset(Lab_Operation operation, const QString& y, const QString& z) {
+    operation_box_->setCurrentIndex(static_cast<int>(operation));
+    y_box_->setText(y);
+    z_box_->setText(z);
+    Show_Preview();
+}
+
 Lab_Operation Lab_Dialog::Operation() const {
     return static_cast<Lab_Operation>(operation_box_->currentIndex());
 }

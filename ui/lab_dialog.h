@@ -30,6 +30,9 @@ class Lab_Dialog : public QDialog {
   public:
     Lab_Dialog(QWidget* parent, std::uint32_t x);
 
+    // Opens on `operation` with the operands typed as given (a link's lab).
+    void Preset(Lab_Operation operation, const QString& y, const QString& z);
+
     // Valid once the dialog was accepted.
     Lab_Operation Operation() const;
     std::uint32_t Y() const { return y_; }

@@ -84,6 +84,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Details1Click();
     // Edit, Operate...: the lab (ui/main_window_lab.cpp).
     void Operate1Click();
+    // The lab opened on a link's operation and operands, not applied until OK.
+    void Operate_With(const std::optional<model::Lab_Request>& lab);
     // Edit, Steps (ui/main_window_steps.cpp).
     void Steps1Click();
 

@@ -50,6 +50,11 @@ void TForm_Main_Vantrel::Open_Link(const model::Link_State& state, Link_Opening 
         QMetaObject::invokeMethod(
             this, [this] { Steps1Click(); }, Qt::QueuedConnection);
     }
+    // The lab last: its box is modal, opened on the link's operation, not applied.
+    if (state.lab) {
+        QMetaObject::invokeMethod(
+            this, [this, lab = *state.lab] { Operate_With(lab); }, Qt::QueuedConnection);
+    }
 }
 
 model::Link_State TForm_Main_Vantrel::Window_Link() const {

@@ -157,6 +157,12 @@ std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
     json += ",\"lab\":";
     if (state.lab) {
         Append_Json_String(json, vantrel::model::Lab_Spelling(*state.lab));
+        json += ",\"lab_operation\":";
+        json += std::to_string(static_cast<int>(state.lab->operation));
+        json += ",\"lab_y\":";
+        Append_Json_String(json, state.lab->y);
+        json += ",\"lab_z\":";
+        Append_Json_String(json, state.lab->z);
     } else {
         json += "null";
     }

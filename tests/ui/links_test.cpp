@@ -9,6 +9,7 @@
 
 #include "model/page_address.h"
 #include "ui/details_window.h"
+#include "ui/lab_dialog.h"
 #include "ui/steps_window.h"
 #include "window_fixture.h"
 
@@ -21,6 +22,14 @@ TEST_F(Links, ALinkSetsTheWordTheSchemeAndOpensDetails) {
     const model::Decoded_Link link =
         model::Decode_Link("#v1;value=0.1;scheme=irgb;show=details,steps;lab=add=0.2");
     ASSERT_TRUE(link.messages.empty());
+    // The lab opens on the link's operation, last, and is not applied.
+    QString lab_y, lab_preview;
+    When_Modal_Opens<Lab_Dialog>([&](Lab_Dialog* dialog) {
+        EXPECT_EQ(dialog->Operation(), Lab_Operation::Add);
+        lab_y = dialog->Y_Box()->text();
+        lab_preview = dialog->Preview_Text();
+        dialog->reject();
+    });
     Window().Open_Link(link.state, Link_Opening::At_Start);
     EXPECT_EQ(Word(), 0x3DCCCCCDu);
     EXPECT_FALSE(Window().History().Can_Undo());  // the word the program starts on
@@ -33,6 +42,10 @@ TEST_F(Links, ALinkSetsTheWordTheSchemeAndOpensDetails) {
     // Steps open too, with how the typed value became the word.
     QTRY_VERIFY(Window().Steps() != nullptr && Window().Steps()->isVisible());
     EXPECT_TRUE(Window().Steps()->Text()->toPlainText().contains("typed value 0.1"));
+    QTRY_COMPARE(lab_y, QStringLiteral("0.2"));
+    EXPECT_TRUE(lab_preview.contains("\ny = 3E4CCCCD = 0.20000000298023223876953125\n"))
+        << lab_preview.toStdString();
+    EXPECT_EQ(Word(), 0x3DCCCCCDu);
 
     Window().Open_Link(model::Decode_Link("#v1;w=3F800000").state, Link_Opening::As_Step);
     EXPECT_EQ(Word(), 0x3F800000u);

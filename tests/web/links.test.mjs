@@ -75,6 +75,22 @@ test("a table of links opens the same reports as vantrel-report --link, bad and 
   }
 });
 
+test("a link's lab opens on its operation and operands, not applied", async () => {
+  const page = await Open_Link("#v1;w=3E99999A;lab=add=0.6");
+  assert.ok(await page.locator("#Lab_Dialog").evaluate(dialog => dialog.open));
+  assert.equal(await page.locator("#Operation_Box").inputValue(), "0");
+  assert.equal(await page.locator("#Y_Box").inputValue(), "0.6");
+  assert.match(await page.locator("#Lab_Preview").textContent(), /^Exact result: 0\.900000035762786865234375$/m);
+  assert.equal(await Cells_Word(page), 0x3E99999A);
+  await page.keyboard.press("Escape");
+  assert.equal(await Cells_Word(page), 0x3E99999A);
+  const fused = await Open_Link("#v1;w=3F800000;lab=fma=2:-2.5");
+  assert.equal(await fused.locator("#Operation_Box").inputValue(), "4");
+  assert.equal(await fused.locator("#Z_Box").inputValue(), "-2.5");
+  await fused.keyboard.press("Enter");
+  assert.equal(await Cells_Word(fused), 0xBF000000);  // OK applies it: 1 * 2 - 2.5
+});
+
 test("the fragment follows the word, the scheme and the views, with no new history entry", async () => {
   const page = await session.open();
   const entries = await page.evaluate(() => history.length);

@@ -9,7 +9,7 @@ import { With_C_String } from "./c_string.js";
 
 // `page`: the page's state (module, model); `dialogs`: the modal boxes'
 // handle (show, close); `update_all()` shows the word after a change,
-// `update_history()` the Undo and Redo items. Returns {show()}.
+// `update_history()` the Undo and Redo items. Returns {show(preset)}.
 export function Build_Lab(page, {dialogs, update_all, update_history}) {
   const module = page.module;
   const dialog = document.getElementById("Lab_Dialog");
@@ -51,7 +51,13 @@ export function Build_Lab(page, {dialogs, update_all, update_history}) {
   });
 
   return {
-    show() {
+    // `preset`: {operation, y, z} to open on (a link's lab), or nothing.
+    show(preset) {
+      if (preset) {
+        operation_box.value = String(preset.operation);
+        y_box.value = preset.y;
+        z_box.value = preset.z;
+      }
       Preview();
       dialogs.show(dialog, y_box);
       y_box.select();

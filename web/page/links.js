@@ -15,9 +15,9 @@ function Page_Base() {
 
 // `page`: the page's state (module, model, scheme, memo); `update_all()` shows
 // the word, `update_history()` the Undo and Redo items; the handles of the
-// modal boxes, of Details (`explore`), of Steps and of the clipboard.
+// modal boxes, of Details (`explore`), of Steps, of the lab and of the clipboard.
 // Returns {open_start(), keep_address(), copy_link(), show_open_link()}.
-export function Build_Links(page, {update_all, update_history, dialogs, explore, steps, clipboard}) {
+export function Build_Links(page, {update_all, update_history, dialogs, explore, steps, lab, clipboard}) {
   const module = page.module;
   const details_panel = document.getElementById("Details_Window");
   const steps_panel = document.getElementById("Steps_Window");
@@ -88,6 +88,11 @@ export function Build_Links(page, {update_all, update_history, dialogs, explore,
       if (opened.steps) steps.show();
       else steps.close();
       page.memo.focus();
+      // The lab last: a modal box, opened on the link's operation, not applied
+      // (not over the error box of a link opened with a bad value).
+      if (opened.lab !== null && !dialogs.is_open() && !(as_step && opened.failure)) {
+        lab.show({operation: opened.lab_operation, y: opened.lab_y, z: opened.lab_z});
+      }
     } finally {
       opening = false;
     }

@@ -60,7 +60,7 @@ async function Start(module_factory) {
   const steps = Build_Steps(page, {clipboard});
   const lab = Build_Lab(page, {dialogs, update_all, update_history: () => commands.update_history()});
   const links = Build_Links(page, {update_all, update_history: () => commands.update_history(),
-                                   dialogs, explore, steps, clipboard});
+                                   dialogs, explore, steps, lab, clipboard});
   page.scheme_changed = links.keep_address;
   commands = Make_Commands(page, {update_all, dialogs, explore, steps, lab, clipboard, links, close_menus: menus.close});
   Build_Keyboard(page, {dialogs, menus, explore, steps, commands});
