@@ -210,6 +210,11 @@ test("zoom=fit fills 1280 x 720 and 1920 x 1080 with nothing clipped, fonts draw
     assert.deepEqual(page.problems, []);
     await page.context().close();
   }
+  // A bad value's message stays in view when the window fills it.
+  const bad = await Open_Link("#v1;w=XYZ;zoom=fit", { viewport: { width: 1280, height: 720 } });
+  const message = await bad.$eval("#Link_Message", line => ({ ...line.getBoundingClientRect().toJSON(), shown: !line.hidden }));
+  assert.ok(message.shown && message.height > 0 && message.top >= 0 && message.bottom <= 720.5, JSON.stringify(message));
+  await bad.context().close();
   const twice = await Open_Link("#v1;w=3F800000;zoom=2", { viewport: { width: 1920, height: 1080 } });
   const boxes = await Boxes(twice);
   assert.ok(Math.abs(boxes.Form_Main_Vantrel.width / plain_boxes.Form_Main_Vantrel.width - 2) < 0.02);
