@@ -14,41 +14,20 @@ namespace vantrel::model {
 
 namespace {
 
-void Append_String(std::string& json, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    json += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (c == '\n') {
-            json += "\\n";
-        } else if (byte < 0x20) {
-            json += "\\u00";
-            json += kHex[byte >> 4];
-            json += kHex[byte & 15];
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
-
 void Append_Field(std::string& json, std::string_view name, std::string_view text) {
-    Append_String(json, name);
+    Append_Json_String(json, name);
     json += ':';
-    Append_String(json, text);
+    Append_Json_String(json, text);
 }
 
 void Append_Field(std::string& json, std::string_view name, int number) {
-    Append_String(json, name);
+    Append_Json_String(json, name);
     json += ':';
     json += std::to_string(number);
 }
 
 void Append_Field(std::string& json, std::string_view name, bool flag) {
-    Append_String(json, name);
+    Append_Json_String(json, name);
     json += flag ? ":true" : ":false";
 }
 
@@ -95,7 +74,7 @@ void Append_Texts(std::string& json) {
     json += ",\"operate_operations\":[";
     for (std::size_t i = 0; i < std::size(kOperate_Operations); ++i) {
         if (i > 0) json += ',';
-        Append_String(json, kOperate_Operations[i]);
+        Append_Json_String(json, kOperate_Operations[i]);
     }
     json += ']';
     json += ',';
@@ -111,7 +90,7 @@ void Append_Texts(std::string& json) {
     json += ",\"save_filters\":[";
     for (std::size_t i = 0; i < std::size(kSave_Filters); ++i) {
         if (i > 0) json += ',';
-        Append_String(json, kSave_Filters[i]);
+        Append_Json_String(json, kSave_Filters[i]);
     }
     json += ']';
 }
@@ -188,10 +167,10 @@ void Append_Menu(std::string& json) {
         json += ',';
         Append_Field(json, "key", Key_Text(row.shortcut));
         json += ",\"keys\":[";
-        if (!row.shortcut.Is_None()) Append_String(json, Key_Text(row.shortcut));
+        if (!row.shortcut.Is_None()) Append_Json_String(json, Key_Text(row.shortcut));
         if (!row.second_shortcut.Is_None()) {
             json += ',';
-            Append_String(json, Key_Text(row.second_shortcut));
+            Append_Json_String(json, Key_Text(row.second_shortcut));
         }
         json += "],";
         Append_Field(json, "visible", row.visible);
@@ -215,11 +194,11 @@ void Append_Schemes(std::string& json) {
     for (const Colour_Scheme scheme : kColour_Schemes) {
         if (!first) json += ',';
         first = false;
-        Append_String(json, Scheme_Name(scheme));
+        Append_Json_String(json, Scheme_Name(scheme));
         json += ":[";
         for (int n = 0; n < 32; ++n) {
             if (n > 0) json += ',';
-            Append_String(json, Css_Colour(Scheme_Colour(scheme, n)));
+            Append_Json_String(json, Css_Colour(Scheme_Colour(scheme, n)));
         }
         json += ']';
     }
@@ -227,6 +206,27 @@ void Append_Schemes(std::string& json) {
 }
 
 }  // namespace
+
+void Append_Json_String(std::string& json, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    json += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (c == '\n') {
+            json += "\\n";
+        } else if (byte < 0x20) {
+            json += "\\u00";
+            json += kHex[byte >> 4];
+            json += kHex[byte & 15];
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
 
 std::string Model_Json() {
     std::string json = "{";

@@ -17,9 +17,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vantrel::model {
 
 std::string Model_Json();
+
+// `text` as a JSON string, quotes included: '"', '\\' and control characters escaped.
+void Append_Json_String(std::string& json, std::string_view text);
 
 }  // namespace vantrel::model

@@ -119,25 +119,6 @@ vantrel::model::Link_State& Page_Link() {
     return link;
 }
 
-void Append_Json_String(std::string& json, std::string_view text) {
-    json += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            constexpr std::string_view kHex = "0123456789abcdef";
-            json += "\\u00";
-            json += kHex[byte >> 4];
-            json += kHex[byte & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-}
-
 const char* Bool_Text(bool value) {
     return value ? "true" : "false";
 }
@@ -149,20 +130,20 @@ std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
     std::string json = "{\"read_any\":";
     json += Bool_Text(decoded.read_any);
     json += ",\"scheme\":";
-    Append_Json_String(json, vantrel::model::Scheme_Name(state.scheme));
+    vantrel::model::Append_Json_String(json, vantrel::model::Scheme_Name(state.scheme));
     json += ",\"details\":";
     json += Bool_Text(state.details);
     json += ",\"steps\":";
     json += Bool_Text(state.steps);
     json += ",\"lab\":";
     if (state.lab) {
-        Append_Json_String(json, vantrel::model::Lab_Spelling(*state.lab));
+        vantrel::model::Append_Json_String(json, vantrel::model::Lab_Spelling(*state.lab));
         json += ",\"lab_operation\":";
         json += std::to_string(static_cast<int>(state.lab->operation));
         json += ",\"lab_y\":";
-        Append_Json_String(json, state.lab->y);
+        vantrel::model::Append_Json_String(json, state.lab->y);
         json += ",\"lab_z\":";
-        Append_Json_String(json, state.lab->z);
+        vantrel::model::Append_Json_String(json, state.lab->z);
     } else {
         json += "null";
     }
@@ -173,7 +154,7 @@ std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
     json += ",\"zoom_percent\":";
     json += std::to_string(state.zoom.percent);
     json += ",\"failure\":";
-    Append_Json_String(json, vantrel::model::Link_Failure_Text(decoded));
+    vantrel::model::Append_Json_String(json, vantrel::model::Link_Failure_Text(decoded));
     json += '}';
     return json;
 }
