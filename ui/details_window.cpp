@@ -4,14 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/word_details.h"
 #include "model/window_texts.h"
 #include "ui/hanging_line_delegate.h"
+#include "ui/side_window_layout.h"
 #include "ui/windows1252_qstring.h"
 
 namespace vantrel::ui {
@@ -74,24 +73,7 @@ Details_Window::Details_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(copy_all, &QAction::triggered, this, &Details_Window::Copy_All);
     lines_->addAction(copy_all);
 
-    auto* copy_all_button = new QPushButton(QStringLiteral("Copy &All"), this);
-    copy_all_button->setObjectName(QStringLiteral("Copy_All"));
-    connect(copy_all_button, &QPushButton::clicked, this, &Details_Window::Copy_All);
-    auto* close_button = new QPushButton(QStringLiteral("Close"), this);
-    connect(close_button, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QAction(this);
-    escape->setShortcut(Qt::Key_Escape);
-    escape->setShortcutContext(Qt::WindowShortcut);
-    connect(escape, &QAction::triggered, this, &QWidget::close);
-    addAction(escape);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(copy_all_button);
-    buttons->addWidget(close_button);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(lines_);
-    column->addLayout(buttons);
+    Lay_Out_Side_Window(*this, *lines_, [this] { Copy_All(); });
     resize(kInitial_Width, 300);
 }
 

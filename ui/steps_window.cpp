@@ -4,13 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "model/window_texts.h"
+#include "ui/side_window_layout.h"
 #include "ui/windows1252_qstring.h"
 
 namespace vantrel::ui {
@@ -35,24 +34,7 @@ Steps_Window::Steps_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    auto* copy_all_button = new QPushButton(QStringLiteral("Copy &All"), this);
-    copy_all_button->setObjectName(QStringLiteral("Copy_All"));
-    connect(copy_all_button, &QPushButton::clicked, this, &Steps_Window::Copy_All);
-    auto* close_button = new QPushButton(QStringLiteral("Close"), this);
-    connect(close_button, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QAction(this);
-    escape->setShortcut(Qt::Key_Escape);
-    escape->setShortcutContext(Qt::WindowShortcut);
-    connect(escape, &QAction::triggered, this, &QWidget::close);
-    addAction(escape);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(copy_all_button);
-    buttons->addWidget(close_button);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(text_);
-    column->addLayout(buttons);
+    Lay_Out_Side_Window(*this, *text_, [this] { Copy_All(); });
 }
 
 void Steps_Window::Show_Lines(const std::vector<std::string>& lines) {
