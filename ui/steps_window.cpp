@@ -18,6 +18,8 @@ namespace {
 
 // The steps' widest line, in characters, and the most lines it opens showing.
 constexpr int kLine_Width = 69;
+// Room beyond the widest line for the caret and the text's own inner margin.
+constexpr int kSpare_Columns = 2;
 constexpr int kOpening_Lines = 30;
 
 }  // namespace
@@ -61,9 +63,10 @@ QSize Steps_Window::Opening_Size() {
     const int frame =
         2 * text_->frameWidth() + 2 * static_cast<int>(text_->document()->documentMargin());
     const int lines = std::min(text_->blockCount(), kOpening_Lines);
-    const QSize text_size(metrics.horizontalAdvance(QLatin1Char('0')) * kLine_Width + frame +
-                              text_->verticalScrollBar()->sizeHint().width(),
-                          metrics.lineSpacing() * lines + frame);
+    const QSize text_size(
+        metrics.horizontalAdvance(QLatin1Char('0')) * (kLine_Width + kSpare_Columns) + frame +
+            text_->verticalScrollBar()->sizeHint().width(),
+        metrics.lineSpacing() * lines + frame);
     text_->setMinimumSize(text_size);
     layout()->activate();
     const QSize size = layout()->totalSizeHint();
