@@ -310,11 +310,23 @@ Verdict Check_Fields(const Exercise& task, std::string_view answer) {
 
 // ---- predict ----
 
-Command_Trace Trace_Of(const Exercise& task) {
+// What a predict task's operation gives: a command may fail, the lab never does.
+struct Predicted {
+    bool failed = false;
+    std::uint32_t after = 0;
+    unsigned flags = 0;
+};
+
+Predicted Trace_Of(const Exercise& task) {
+    if (task.lab) {
+        const Lab_Result result = Run_Lab(task.lab->operation, task.word, task.lab->y, task.lab->z);
+        return {false, result.word, result.flags};
+    }
     Array_Caption_Store cells;
     Bit_Strip strip(cells);
     strip.Set_Integer(task.word);
-    return Run_Traced(*task.command, strip);
+    const Command_Trace trace = Run_Traced(*task.command, strip);
+    return {trace.failed, trace.after, trace.flags};
 }
 
 std::optional<unsigned> Flag_Of_Token(std::string_view token) {
@@ -385,8 +397,9 @@ Verdict Check_Predict(const Exercise& task, std::string_view answer) {
                               "underflow, inexact or none)");
         }
     }
-    const Command_Trace right = Trace_Of(task);
-    const bool integer = task.command->kind == Command_Kind::Integer_Operation;
+    const Predicted right = Trace_Of(task);
+    const bool integer =
+        task.command != nullptr && task.command->kind == Command_Kind::Integer_Operation;
     if (failed || right.failed) {
         if (word_end > 0 && failed) return Unreadable("a failed command gives no word");
         if (!failed) return Wrong("it fails on this word, and the word stays as it was");
@@ -465,7 +478,7 @@ std::string Canonical_Answer(const Exercise& task) {
             }
             break;
         case Exercise_Kind::Predict: {
-            const Command_Trace trace = Trace_Of(task);
+            const Predicted trace = Trace_Of(task);
             std::string flags;
             for (const std::string_view name : Flag_Names(trace.flags)) {
                 flags += flags.empty() ? "" : ", ";

@@ -10,6 +10,7 @@
 #include "core/shortest_decimal.h"
 #include "core/single_rounding.h"
 #include "model/answer_check.h"
+#include "model/window_texts.h"
 
 namespace vantrel {
 
@@ -19,6 +20,9 @@ constexpr std::array<std::string_view, kExercise_Kind_Count> kKind_Names = {
     "bits_to_value", "value_to_bits", "classify", "fields", "neighbours", "predict"};
 constexpr std::array<std::string_view, kExercise_Level_Count> kLevel_Names = {
     "small integers", "simple fractions", "denormals", "edges"};
+constexpr std::array<std::string_view, kExercise_Level_Count> kLevel_Link_Names = {
+    "small_integers", "simple_fractions", "denormals", "edges"};
+constexpr int kLab_Operation_Count = 5;
 
 // The words at the edges of the format, and a few in the middle of it that students trip on.
 constexpr std::array<std::uint32_t, 17> kEdge_Words = {
@@ -131,6 +135,16 @@ std::string Question_Of(const Exercise& task) {
             }
             break;
         case Exercise_Kind::Predict:
+            if (task.lab) {
+                const auto operation = static_cast<std::size_t>(task.lab->operation);
+                const bool fused = Lab_Operand_Count(task.lab->operation) == 2;
+                std::string operands =
+                    "x = " + word + (fused ? ", y = " : " and y = ") + Word_Text(task.lab->y);
+                if (fused) operands += " and z = " + Word_Text(task.lab->z);
+                return "What is " + std::string(model::kOperate_Operations[operation]) +
+                       " as a single, with " + operands +
+                       "? Give the word and the flags.";
+            }
             return "What does " + std::string(task.command->cli_name) + " make of the word " +
                    word + ", where " + std::string(task.command->cli_name) + " is " +
                    std::string(task.command->summary) +
@@ -154,6 +168,17 @@ std::optional<Exercise_Kind> Kind_Of_Name(std::string_view name) {
 
 std::string_view Level_Name(Exercise_Level level) {
     return kLevel_Names[static_cast<std::size_t>(level)];
+}
+
+std::string_view Level_Link_Name(Exercise_Level level) {
+    return kLevel_Link_Names[static_cast<std::size_t>(level)];
+}
+
+std::optional<Exercise_Level> Level_Of_Link_Name(std::string_view name) {
+    for (std::size_t i = 0; i < kLevel_Link_Names.size(); ++i) {
+        if (kLevel_Link_Names[i] == name) return static_cast<Exercise_Level>(i);
+    }
+    return std::nullopt;
 }
 
 Single_Class Class_Of(std::uint32_t word) {
@@ -199,13 +224,15 @@ std::string Exact_Value_Text(std::uint32_t word) {
 }
 
 Exercise Exercise_For(Exercise_Kind kind, Exercise_Level level, std::uint32_t word,
-                      Neighbour_Question neighbour, const Command* command) {
+                      Neighbour_Question neighbour, const Command* command,
+                      std::optional<Lab_Operands> lab) {
     Exercise task;
     task.kind = kind;
     task.level = level;
     task.word = word;
     task.neighbour = neighbour;
     task.command = command;
+    task.lab = lab;
     if (kind == Exercise_Kind::Value_To_Bits) task.value_text = Shortest_Decimal(word);
     task.question = Question_Of(task);
     task.answer = Canonical_Answer(task);
@@ -214,9 +241,18 @@ Exercise Exercise_For(Exercise_Kind kind, Exercise_Level level, std::uint32_t wo
 
 Exercise Make_Exercise(Exercise_Kind kind, Exercise_Level level, Practice_Random& random) {
     if (kind == Exercise_Kind::Predict) {
+        // The commands, then the lab's operations on operands of the same level.
         static const std::vector<const Command*> commands = Predict_Commands();
-        const Command* command =
-            commands[random.Below(static_cast<std::uint32_t>(commands.size()))];
+        const std::uint32_t pick =
+            random.Below(static_cast<std::uint32_t>(commands.size()) + kLab_Operation_Count);
+        if (pick >= commands.size()) {
+            Lab_Operands lab{static_cast<Lab_Operation>(pick - commands.size())};
+            const std::uint32_t x = Draw_Word(kind, level, random);
+            lab.y = Draw_Word(kind, level, random);
+            if (Lab_Operand_Count(lab.operation) == 2) lab.z = Draw_Word(kind, level, random);
+            return Exercise_For(kind, level, x, Neighbour_Question::Next_Up, nullptr, lab);
+        }
+        const Command* command = commands[pick];
         std::uint32_t word = 0;
         if (command->kind == Command_Kind::Integer_Operation &&
             level == Exercise_Level::Small_Integers) {
@@ -233,6 +269,15 @@ Exercise Make_Exercise(Exercise_Kind kind, Exercise_Level level, Practice_Random
                                ? static_cast<Neighbour_Question>(random.Below(3))
                                : Neighbour_Question::Next_Up;
     return Exercise_For(kind, level, Draw_Word(kind, level, random), neighbour);
+}
+
+std::string Operation_Text(const Exercise& task) {
+    if (task.command != nullptr) return std::string(task.command->cli_name);
+    if (!task.lab) return {};
+    std::string text = std::string(Lab_Operation_Name(task.lab->operation)) + "=" +
+                       Word_Text(task.lab->y);
+    if (Lab_Operand_Count(task.lab->operation) == 2) text += ":" + Word_Text(task.lab->z);
+    return text;
 }
 
 }  // namespace vantrel

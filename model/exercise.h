@@ -6,6 +6,7 @@
 //                                answer "0.100000001490116119384765625"
 //   Value_To_Bits, "0.1"      -> answer "0x3DCCCCCD"
 //   Predict, fmul10 on 0x3DCCCCCD -> answer "0x3F800000, flags: inexact"
+//   Predict, x + y with x = 0x4B800000, y = 0x3F800000 -> answer "0x4B800000, flags: inexact"
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "model/practice_random.h"
+#include "ops/lab_operation.h"
 #include "ops/command_table.h"
 
 namespace vantrel {
@@ -28,6 +30,13 @@ enum class Neighbour_Question { Next_Up, Next_Down, Ulp };
 
 enum class Single_Class { Normal, Denormal, Zero, Infinity, Quiet_Nan, Signalling_Nan };
 
+// A predict task on the lab: x op y (x * y + z), x the task's word.
+struct Lab_Operands {
+    Lab_Operation operation = Lab_Operation::Add;
+    std::uint32_t y = 0;
+    std::uint32_t z = 0;  // Fused_Multiply_Add only
+};
+
 struct Exercise {
     Exercise_Kind kind = Exercise_Kind::Bits_To_Value;
     Exercise_Level level = Exercise_Level::Small_Integers;
@@ -35,7 +44,9 @@ struct Exercise {
     std::uint32_t word = 0;
     std::string value_text;  // Value_To_Bits: the decimal asked for (the shortest of `word`)
     Neighbour_Question neighbour = Neighbour_Question::Next_Up;
-    const Command* command = nullptr;  // Predict: a float or integer operation
+    // Predict: a float or integer command, or else a lab operation.
+    const Command* command = nullptr;
+    std::optional<Lab_Operands> lab;
     std::string question;
     std::string answer;  // canonical: what the key prints, and an accepted answer
 };
@@ -45,6 +56,9 @@ std::string_view Kind_Name(Exercise_Kind kind);
 std::optional<Exercise_Kind> Kind_Of_Name(std::string_view name);
 // "small integers", "simple fractions", "denormals", "edges".
 std::string_view Level_Name(Exercise_Level level);
+// The level in links and options: "small_integers", "simple_fractions", "denormals", "edges".
+std::string_view Level_Link_Name(Exercise_Level level);
+std::optional<Exercise_Level> Level_Of_Link_Name(std::string_view name);
 
 // "normal", "denormal", "zero", "infinity", "quiet NaN", "signalling NaN".
 Single_Class Class_Of(std::uint32_t word);
@@ -56,10 +70,15 @@ std::uint32_t Ulp_Word(std::uint32_t word);
 // A fresh task; draws from `random` in a fixed order.
 Exercise Make_Exercise(Exercise_Kind kind, Exercise_Level level, Practice_Random& random);
 // The task of that kind about a given word (Value_To_Bits: the word to be found;
-// Predict: with `command`). Its question and answer are filled in.
+// Predict: with `command` or `lab`). Its question and answer are filled in.
 Exercise Exercise_For(Exercise_Kind kind, Exercise_Level level, std::uint32_t word,
                       Neighbour_Question neighbour = Neighbour_Question::Next_Up,
-                      const Command* command = nullptr);
+                      const Command* command = nullptr,
+                      std::optional<Lab_Operands> lab = std::nullopt);
+
+// A predict task's operation as vantrel-report --apply takes it: "fmul10",
+// "add=0x3F800000", "fma=0x40000000:0xBF800000".
+std::string Operation_Text(const Exercise& task);
 
 // "0x3DCCCCCD".
 std::string Word_Text(std::uint32_t word);

@@ -132,6 +132,8 @@ class Link_Reader {
             Read_Views(value.value_or(""));
         } else if (key == "lab") {
             Read_Lab(value.value_or(""));
+        } else if (key == "practice") {
+            Read_Practice(value.value_or(""));
         } else if (key == "embed") {
             if (value) {
                 Refuse(key, *value, "takes no value (embed alone)");
@@ -245,6 +247,43 @@ class Link_Reader {
         return true;
     }
 
+    void Read_Practice(std::string_view raw) {
+        const std::size_t colon = raw.find(':');
+        const std::optional<Exercise_Kind> kind = Kind_Of_Name(raw.substr(0, colon));
+        if (!kind) {
+            Refuse("practice", raw,
+                   "is not a kind (bits_to_value, value_to_bits, classify, fields, "
+                   "neighbours, predict)");
+            return;
+        }
+        Practice_Request practice;
+        practice.kind = *kind;
+        if (colon != std::string_view::npos) {
+            const std::string_view rest = raw.substr(colon + 1);
+            const std::size_t second = rest.find(':');
+            const std::optional<Exercise_Level> level = Level_Of_Link_Name(rest.substr(0, second));
+            if (!level) {
+                Refuse("practice", raw,
+                       "has no level (small_integers, simple_fractions, denormals, edges)");
+                return;
+            }
+            practice.level = *level;
+            if (second != std::string_view::npos) {
+                const std::string_view seed = rest.substr(second + 1);
+                std::uint64_t value = 0;
+                const auto [end, error] =
+                    std::from_chars(seed.data(), seed.data() + seed.size(), value);
+                if (seed.empty() || !Only_Digits(seed) || error != std::errc() ||
+                    end != seed.data() + seed.size()) {
+                    Refuse("practice", raw, "has no seed (a whole number from 0 to 2^64 - 1)");
+                    return;
+                }
+                practice.seed = value;
+            }
+        }
+        result_.state.practice = practice;
+    }
+
     void Read_Zoom(std::string_view raw) {
         if (raw == "fit") {
             result_.state.zoom = Zoom{.fit = true};
@@ -355,6 +394,16 @@ std::string Encode_Link(const Link_State& state) {
         if (state.lab->operation == Lab_Operation::Fused_Multiply_Add) {
             link += ':';
             Append_Encoded(link, state.lab->z);
+        }
+    }
+    if (state.practice) {
+        link += ";practice=";
+        link += Kind_Name(state.practice->kind);
+        link += ':';
+        link += Level_Link_Name(state.practice->level);
+        if (state.practice->seed) {
+            link += ':';
+            link += std::to_string(*state.practice->seed);
         }
     }
     if (state.embed) link += ";embed";

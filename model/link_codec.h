@@ -7,6 +7,7 @@
 //   #v1;w=3E99999A;lab=add=0.6            the lab opened on x + 0.6, not applied
 //   #v1;value='A%3BB';lab=fma=2:-1        an operand or value with ";" "=" ":" ... percent-encoded
 //   #v1;w=3F800000;embed;zoom=fit         the page's embed and projector views
+//   #v1;w=0;practice=fields:denormals:7   Practice opened on seed 7's fields tasks
 //
 // The spelling: "v1", then items "key=value" or a bare "key", joined by ";".
 //   w=HEX           1 to 8 hex digits (written as 8 upper-case ones)
@@ -16,6 +17,11 @@
 //   lab=OP          the lab opened on OP as --apply spells it: add=Y, sub=Y, mul=Y,
 //                   div=Y, fma=Y:Z (x * Y + Z); its operands are typed values
 //                   by the lab's rules (a plain integer is its value: "2" is 2.0)
+//   practice=K:L:S  Help, Practice... opened on kind K (bits_to_value, value_to_bits,
+//                   classify, fields, neighbours, predict), level L (small_integers, the
+//                   default, simple_fractions, denormals, edges) and seed S (0 to
+//                   2^64 - 1; none: a fresh run); the tasks of
+//                   vantrel-report --worksheet S --kinds K --level L
 //   embed           the page shows the window alone
 //   zoom=Z          the page scales the window: fit, or a factor 0.5 to 8 (two decimals at most)
 // Values are percent-encoded (UTF-8, "%3B") where a byte is not one of
@@ -36,6 +42,7 @@
 #include <vector>
 
 #include "model/colour_schemes.h"
+#include "model/exercise.h"
 #include "ops/lab_operation.h"
 
 namespace vantrel::model {
@@ -47,6 +54,15 @@ struct Lab_Request {
     std::string z;  // Fused_Multiply_Add only, else empty
 
     friend bool operator==(const Lab_Request&, const Lab_Request&) = default;
+};
+
+// Practice, opened on a kind and level; with a seed, on that seed's run.
+struct Practice_Request {
+    Exercise_Kind kind = Exercise_Kind::Bits_To_Value;
+    Exercise_Level level = Exercise_Level::Small_Integers;
+    std::optional<std::uint64_t> seed;
+
+    friend bool operator==(const Practice_Request&, const Practice_Request&) = default;
 };
 
 // The page's scale: fit to the browser window, or a factor in hundredths.
@@ -64,6 +80,7 @@ struct Link_State {
     bool details = false;
     bool steps = false;
     std::optional<Lab_Request> lab;
+    std::optional<Practice_Request> practice;
     bool embed = false;
     Zoom zoom;
 

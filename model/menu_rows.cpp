@@ -132,6 +132,7 @@ constexpr std::array kRows = {
     Check("ColorasIRGB1", "Color as IRGB", 'A', false, Colour_Scheme::IRGB),
     Menu("Help1", "", "&Help", 0),
     Item("About1", "Help1", "&About...", 0, Key{0, "F1"}, A::About),
+    Item("Practice1", "Help1", "&Practice...", 0, kNone, A::Practice),
 };
 
 }  // namespace
@@ -164,6 +165,8 @@ std::string_view Window_Action_Name(Window_Action action) {
             return "Toggle_Bit";
         case A::About:
             return "About";
+        case A::Practice:
+            return "Practice";
     }
     return "";
 }

@@ -37,6 +37,7 @@ enum class Window_Action {
     Steps,
     Toggle_Bit,
     About,
+    Practice,
 };
 
 // "Save_As", "Exit", ...: the action's name where the page names it.

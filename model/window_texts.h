@@ -41,6 +41,21 @@ inline constexpr std::string_view kToggle_Bit_Prompt = "&Bit number (0 to 31):";
 // Edit, Open Link...: a link, a bare fragment or a typed value.
 inline constexpr std::string_view kOpen_Link_Caption = "Open Link";
 inline constexpr std::string_view kOpen_Link_Prompt = "&Link or value:";
+// Help, Practice...: the kinds and levels in their order (model/exercise.h).
+inline constexpr std::string_view kPractice_Caption = "Practice";
+inline constexpr std::string_view kPractice_Kind_Prompt = "&Kind:";
+inline constexpr std::string_view kPractice_Level_Prompt = "&Level:";
+inline constexpr std::string_view kPractice_Kinds[] = {
+    "Bits to value", "Value to bits", "Classify", "Fields", "Neighbours", "Predict"};
+inline constexpr std::string_view kPractice_Levels[] = {"Small integers", "Simple fractions",
+                                                        "Denormals", "Edges"};
+inline constexpr std::string_view kPractice_Answer_Prompt = "&Answer:";
+inline constexpr std::string_view kPractice_Check = "&Check";
+inline constexpr std::string_view kPractice_Next = "&Next";
+inline constexpr std::string_view kPractice_Show = "&Show in Window";
+inline constexpr std::string_view kPractice_Close = "Close";
+// Before the worked steps that a wrong answer shows.
+inline constexpr std::string_view kPractice_Answer_Heading = "The right answer: ";
 // File, Save As...
 inline constexpr std::string_view kSave_Caption = "Save Results to File...";
 inline constexpr std::string_view kSave_Filters[] = {"Text Files (*.txt)", "All Files (*.*)"};

@@ -103,6 +103,13 @@ std::vector<std::string> Worked_Steps(const Exercise& task) {
             Add_Neighbour_Steps(task, lines);
             break;
         case Exercise_Kind::Predict: {
+            if (task.lab) {
+                const Lab_Operands& lab = *task.lab;
+                model::Add_Operation_Steps(
+                    model::Operation_Of_Lab(lab.operation, task.word, lab.y, lab.z),
+                    model::Outcome_Of_Lab(Run_Lab(lab.operation, task.word, lab.y, lab.z)), lines);
+                break;
+            }
             Array_Caption_Store cells;
             Bit_Strip strip(cells);
             strip.Set_Integer(task.word);

@@ -1,6 +1,7 @@
 #include "model/worksheet.h"
 
 #include "core/number_texts.h"
+#include "model/task_stream.h"
 #include "model/worked_steps.h"
 
 namespace vantrel {
@@ -37,19 +38,9 @@ std::string Json_String(std::string_view text) {
 }  // namespace
 
 std::vector<Exercise> Make_Worksheet(const Worksheet_Request& request) {
-    std::vector<Exercise_Kind> kinds = request.kinds;
-    if (kinds.empty()) {
-        for (int kind = 0; kind < kExercise_Kind_Count; ++kind) {
-            kinds.push_back(static_cast<Exercise_Kind>(kind));
-        }
-    }
-    Practice_Random random(request.seed);
+    Task_Stream stream(request.seed, request.kinds, request.level);
     std::vector<Exercise> tasks;
-    for (int i = 0; i < request.count; ++i) {
-        const auto level = static_cast<Exercise_Level>(random.Below(kExercise_Level_Count));
-        tasks.push_back(
-            Make_Exercise(kinds[static_cast<std::size_t>(i) % kinds.size()], level, random));
-    }
+    for (int i = 0; i < request.count; ++i) tasks.push_back(stream.Next());
     return tasks;
 }
 
@@ -89,8 +80,9 @@ std::string Worksheet_Json(const std::vector<Exercise>& tasks) {
         } else {
             text += ",\"word\":" + Json_String(Hex_String(task.word, 8));
         }
-        if (task.command != nullptr)
-            text += ",\"operation\":" + Json_String(task.command->cli_name);
+        if (task.kind == Exercise_Kind::Predict) {
+            text += ",\"operation\":" + Json_String(Operation_Text(task));
+        }
         text += ",\"answer\":" + Json_String(task.answer);
         text += ",\"steps\":[";
         const std::vector<std::string> steps = Worked_Steps(task);

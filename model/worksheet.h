@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@ struct Worksheet_Request {
     std::uint64_t seed = 0;
     int count = 10;
     std::vector<Exercise_Kind> kinds;  // in turn; empty: all six in their order
+    std::optional<Exercise_Level> level;  // none: each task's level drawn from the seed
 };
 
-// Task i (from 0) is of kinds[i % kinds.size()], at a level drawn from the seed.
+// The first `count` tasks of Task_Stream(seed, kinds, level): task i (from 0) is
+// of kinds[i % kinds.size()].
 std::vector<Exercise> Make_Worksheet(const Worksheet_Request& request);
 
 // "Worksheet, seed 7: 2 tasks", then each task numbered with its kind, level and question.

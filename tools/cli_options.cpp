@@ -154,7 +154,7 @@ bool Add_Kinds(std::string_view list, std::vector<Exercise_Kind>& kinds, std::st
 std::string Worksheet_Conflict(const Cli_Options& options, bool count_or_kinds) {
     if (!options.worksheet_seed) {
         if (count_or_kinds || options.answers) {
-            return Usage_Error("--count, --kinds and --answers need --worksheet");
+            return Usage_Error("--count, --kinds, --level and --answers need --worksheet");
         }
         return {};
     }
@@ -280,6 +280,16 @@ Cli_Parse_Result Parse_Cli(int argc, const char* const* argv) {
         } else if (is_option(arg, "--kinds")) {
             const auto value = option_value(arg, "--kinds", index);
             if (!value || !Add_Kinds(*value, options.worksheet_kinds, result.error)) return result;
+            count_or_kinds = true;
+        } else if (is_option(arg, "--level")) {
+            const auto value = option_value(arg, "--level", index);
+            if (!value) return result;
+            options.worksheet_level = Level_Of_Link_Name(*value);
+            if (!options.worksheet_level) {
+                result.error = Usage_Error("--level: unknown level " + Quote_Token(*value) +
+                                           " (small_integers, simple_fractions, denormals, edges)");
+                return result;
+            }
             count_or_kinds = true;
         } else if (is_option(arg, "--link")) {
             const auto value = option_value(arg, "--link", index);

@@ -2,7 +2,7 @@
 //
 //   vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
 //                  [--value] [--details] [--steps] [--json] [--link LINK ...]
-//   vantrel-report --worksheet SEED [--count N] [--kinds LIST] [--answers] [--json]
+//   vantrel-report --worksheet SEED [--count N] [--kinds LIST] [--level LEVEL] [--answers] [--json]
 //   vantrel-report --help | --version
 //
 // Options may stand anywhere before "--"; a repeated --apply adds its
@@ -52,6 +52,7 @@ struct Cli_Options {
     std::optional<std::uint64_t> worksheet_seed;
     int worksheet_count = 10;
     std::vector<Exercise_Kind> worksheet_kinds;  // empty: all
+    std::optional<Exercise_Level> worksheet_level;  // none: drawn for each task
     bool answers = false;                        // the answer key instead of the sheet
 };
 

@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view kIntroduction =
     R"(Usage: vantrel-report [--raw] [--separator C] [--apply CMDS] [WORD ...]
        vantrel-report [--value] [--details] [--steps] [--json] ... [WORD ...]
-       vantrel-report --worksheet SEED [--count N] [--kinds LIST] [--answers]
+       vantrel-report --worksheet SEED [--count N] [--kinds LIST] [--level LEVEL]
+                      [--answers]
        vantrel-report [--details] [--steps] [--json] ... --link LINK ...
 
 Writes the report of each 32-bit WORD, line for line as the desktop program
@@ -79,10 +80,15 @@ Options:
   --kinds LIST     The comma-separated kinds of task, taken in turn:
                    bits_to_value, value_to_bits, classify, fields,
                    neighbours, predict (all six).
+  --level LEVEL    The level of every task: small_integers, simple_fractions,
+                   denormals or edges (each task's drawn from SEED). With
+                   one kind and a level, the tasks of the practice run that a
+                   link with practice=KIND:LEVEL:SEED opens.
   --answers        Write the worksheet's answer key, with the worked steps.
                    With --worksheet, --json writes one object a line for each
                    task instead: number, kind, level, question, word (hex) or
-                   value, operation (a command name, for predict), answer and
+                   value, operation (for predict: a command, or a lab
+                   operation as --apply takes it, add=0x3F800000), answer and
                    steps.
   --link LINK      Report the word of LINK, a link of the program and its
                    page: a whole address ending in #v1;..., the fragment

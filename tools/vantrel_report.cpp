@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     if (options.worksheet_seed) {
         const vantrel::Worksheet_Request request{.seed = *options.worksheet_seed,
                                                  .count = options.worksheet_count,
-                                                 .kinds = options.worksheet_kinds};
+                                                 .kinds = options.worksheet_kinds,
+                                                 .level = options.worksheet_level};
         const auto tasks = vantrel::Make_Worksheet(request);
         out.Text() = options.json      ? vantrel::Worksheet_Json(tasks)
                      : options.answers ? vantrel::Answer_Key_Text(request, tasks)

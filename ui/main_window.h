@@ -36,6 +36,7 @@ class Bevel_Panel;
 class Bit_Cell_Row;
 class Details_Window;
 class Steps_Window;
+class Practice_Window;
 class Save_Report_Dialog;
 class TForm_About;
 class Word_Announcer;
@@ -88,6 +89,9 @@ class TForm_Main_Vantrel : public QMainWindow {
     void Operate_With(const std::optional<model::Lab_Request>& lab);
     // Edit, Steps (ui/main_window_steps.cpp).
     void Steps1Click();
+    // Help, Practice... (ui/main_window_practice.cpp); a link's practice opens its run.
+    void Practice1Click();
+    void Open_Practice(const std::optional<model::Practice_Request>& request);
 
     // A link's state: its word, colouring scheme and views (ui/main_window_links.cpp).
     void Open_Link(const model::Link_State& state, Link_Opening opening);
@@ -128,6 +132,8 @@ class TForm_Main_Vantrel : public QMainWindow {
     Details_Window* Details() const { return Details_; }
     // The Steps window once Steps was chosen; nullptr before.
     Steps_Window* Steps() const { return Steps_; }
+    // The Practice window once Practice was chosen; nullptr before.
+    Practice_Window* Practice() const { return Practice_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -176,6 +182,7 @@ class TForm_Main_Vantrel : public QMainWindow {
     QAction* Redo1_ = nullptr;
     Details_Window* Details_ = nullptr;
     Steps_Window* Steps_ = nullptr;
+    Practice_Window* Practice_ = nullptr;
     Word_Announcer* announcer_ = nullptr;
     bool shown_once_ = false;
     bool placed_ = false;

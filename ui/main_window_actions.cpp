@@ -44,6 +44,8 @@ void TForm_Main_Vantrel::Run_Window_Action(model::Window_Action action) {
             return ToggleBit1Click();
         case A::About:
             return About1Click();
+        case A::Practice:
+            return Practice1Click();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "model/window_texts.h"
 #include "ui/details_window.h"
 #include "ui/main_window.h"
+#include "ui/practice_window.h"
 #include "ui/steps_window.h"
 #include "ui/windows1252_qstring.h"
 
@@ -50,6 +51,11 @@ void TForm_Main_Vantrel::Open_Link(const model::Link_State& state, Link_Opening 
         QMetaObject::invokeMethod(
             this, [this] { Steps1Click(); }, Qt::QueuedConnection);
     }
+    if (state.practice) {
+        QMetaObject::invokeMethod(
+            this, [this, practice = *state.practice] { Open_Practice(practice); },
+            Qt::QueuedConnection);
+    }
     // The lab last: its box is modal, opened on the link's operation, not applied.
     if (state.lab) {
         QMetaObject::invokeMethod(
@@ -64,6 +70,10 @@ model::Link_State TForm_Main_Vantrel::Window_Link() const {
     }
     views.details = Details_ != nullptr && Details_->isVisible();
     views.steps = Steps_ != nullptr && Steps_->isVisible();
+    if (Practice_ != nullptr && Practice_->isVisible()) {
+        const model::Practice_Choice& choice = Practice_->Session().Choice();
+        views.practice = model::Practice_Request{choice.kind, choice.level, choice.seed};
+    }
     return model::Window_Link_State(views, *state_);
 }
 

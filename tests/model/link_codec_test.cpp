@@ -80,6 +80,18 @@ TEST(Link_Codec, EachLinkOpensItsStateAndSaysWhatItCouldNotRead) {
     zoom_150.zoom = Zoom{.percent = 150};
     Link_State zoom_2 = Word(0);
     zoom_2.zoom = Zoom{.percent = 200};
+    Link_State practice_run = Word(0);
+    practice_run.practice = Practice_Request{.kind = Exercise_Kind::Fields,
+                                             .level = Exercise_Level::Denormals,
+                                             .seed = 7};
+    Link_State practice_fresh = Word(0);
+    practice_fresh.practice = Practice_Request{.kind = Exercise_Kind::Classify,
+                                               .level = Exercise_Level::Small_Integers,
+                                               .seed = std::nullopt};
+    Link_State practice_edges = Word(0);
+    practice_edges.practice = Practice_Request{.kind = Exercise_Kind::Predict,
+                                               .level = Exercise_Level::Edges,
+                                               .seed = 18446744073709551615u};
     Link_State newer = Word(1);
     newer.scheme = Colour_Scheme::IRGB;
     newer.details = true;
@@ -119,6 +131,9 @@ TEST(Link_Codec, EachLinkOpensItsStateAndSaysWhatItCouldNotRead) {
         {"#v1;lab=fma='%3A':'%3B'", colon_lab, {}},
         // the page's views
         {"#v1;w=3F800000;embed;zoom=fit", projector, {}},
+        {"#v1;practice=fields:denormals:7", practice_run, {}},
+        {"#v1;practice=classify", practice_fresh, {}},
+        {"#v1;practice=predict:edges:18446744073709551615", practice_edges, {}},
         {"#v1;zoom=1.5", zoom_150, {}},
         {"#v1;zoom=2.00", zoom_2, {}},
         {"#v1;zoom=1", Word(0), {}},
@@ -156,6 +171,14 @@ TEST(Link_Codec, EachLinkOpensItsStateAndSaysWhatItCouldNotRead) {
         {"#v1;zoom=1.", Word(0), {"zoom: \"1.\" is not fit"}, false},
         {"#v1;zoom=-2", Word(0), {"zoom: \"-2\" is not fit"}, false},
         {"#v1;embed=no", Word(0), {"embed: \"no\" takes no value"}, false},
+        {"#v1;practice=sums", Word(0), {"practice: \"sums\" is not a kind"}, false},
+        {"#v1;practice=", Word(0), {"practice: \"\" is not a kind"}, false},
+        {"#v1;practice=fields:hard", Word(0), {"practice: \"fields:hard\" has no level"}, false},
+        {"#v1;practice=fields::7", Word(0), {"practice: \"fields::7\" has no level"}, false},
+        {"#v1;practice=fields:edges:", Word(0), {"practice: \"fields:edges:\" has no seed"}, false},
+        {"#v1;practice=fields:edges:-1", Word(0), {"practice: \"fields:edges:-1\" has no seed"},
+         false},
+        {"#v1;practice=fields:edges:18446744073709551616", Word(0), {"practice: "}, false},
         {"#v1;w=X;scheme=Y;zoom=Z", Word(0), {"w: ", "scheme: ", "zoom: "}, false},
         // no version: read all the same, and said
         {"#w=1", Word(1), {"link: no version at the start (v1); read as v1"}},
@@ -213,10 +236,14 @@ TEST(Link_Codec, EncodesEachPartOnceInItsOrderWithDefaultsLeftOut) {
     full.details = true;
     full.steps = true;
     full.lab = Lab(Lab_Operation::Fused_Multiply_Add, "2", "-1e-3");
+    full.practice = Practice_Request{.kind = Exercise_Kind::Neighbours,
+                                     .level = Exercise_Level::Simple_Fractions,
+                                     .seed = 0};
     full.embed = true;
     full.zoom = Zoom{.percent = 125};
     EXPECT_EQ(Encode_Link(full),
-              "#v1;value='A%3BB';scheme=irgb;show=details,steps;lab=fma=2:-1e-3;embed;zoom=1.25");
+              "#v1;value='A%3BB';scheme=irgb;show=details,steps;lab=fma=2:-1e-3;"
+              "practice=neighbours:simple_fractions:0;embed;zoom=1.25");
     EXPECT_EQ(Encode_Link(Link_State{}), "#v1;w=00000000");
     Link_State details = Word(0x3DCCCCCD);
     details.details = true;
@@ -305,6 +332,13 @@ Link_State Random_State(std::mt19937& random) {
             state.lab->z = Random_Readable_Text(random, kOperand_Rules);
         }
     }
+    if (random() % 2) {
+        Practice_Request practice;
+        practice.kind = static_cast<Exercise_Kind>(random() % kExercise_Kind_Count);
+        practice.level = static_cast<Exercise_Level>(random() % kExercise_Level_Count);
+        if (random() % 2) practice.seed = std::uint64_t{random()} << 32 | random();
+        state.practice = practice;
+    }
     state.embed = random() % 2;
     switch (random() % 3) {
         case 0:
@@ -348,7 +382,8 @@ TEST(Link_Codec, AnyLinkOpensAValidStateThatRoundTrips) {
         "#",   "v1",    "v2",   ";",     "=",      ",",    ":",        "%",       "%3B",
         "%C3", "%G",    "w",    "value", "scheme", "show", "lab",      "embed",   "zoom",
         "fit", "float", "irgb", "add",   "fma",    "div",  "details",  "steps",   "0.1",
-        "-1",  "'",     "0x",   "1e40",  "nan",    "2.5",  "FFFFFFFF", "\xC3\xA9"};
+        "-1",  "'",     "0x",   "1e40",  "nan",    "2.5",  "FFFFFFFF", "\xC3\xA9", "practice",
+        "predict", "edges", "18446744073709551616"};
     constexpr std::size_t kPieces = sizeof pieces / sizeof pieces[0];
     std::mt19937 random(42);
     for (int i = 0; i < 50000; ++i) {

@@ -183,6 +183,34 @@ void Expect_Answer_Rederived(const Exercise& task) {
             break;
         }
         case Exercise_Kind::Predict: {
+            if (task.lab) {
+                // The host's single arithmetic (fmaf: one rounding), NaN results aside.
+                const float y = Single(task.lab->y);
+                const float z = Single(task.lab->z);
+                float result = 0;
+                switch (task.lab->operation) {
+                    case Lab_Operation::Add:
+                        result = x + y;
+                        break;
+                    case Lab_Operation::Subtract:
+                        result = x - y;
+                        break;
+                    case Lab_Operation::Multiply:
+                        result = x * y;
+                        break;
+                    case Lab_Operation::Divide:
+                        result = x / y;
+                        break;
+                    case Lab_Operation::Fused_Multiply_Add:
+                        result = std::fmaf(x, y, z);
+                        break;
+                }
+                if (!std::isnan(result)) {
+                    EXPECT_TRUE(task.answer.starts_with(Word_Text(Bits_Of_Single(result))))
+                        << task.answer;
+                }
+                break;
+            }
             // The host's own single arithmetic, for the results that stay finite.
             const std::string_view name = task.command->cli_name;
             const std::uint32_t w = task.word;
@@ -259,7 +287,9 @@ std::vector<std::string> Neighbouring_Answers(const Exercise& task) {
         }
         case Exercise_Kind::Predict: {
             const Word_Reading right = Read_Word_Answer(task.answer.substr(0, 10));
-            if (right.ok && task.command->kind == Command_Kind::Float_Operation) {
+            const bool float_result =
+                task.lab || task.command->kind == Command_Kind::Float_Operation;
+            if (right.ok && float_result) {
                 const std::string flags = task.answer.substr(10);
                 for (const auto next : {Next_Up(right.word), Next_Down(right.word)}) {
                     if (next && *next != right.word) answers.push_back(Word_Text(*next) + flags);
@@ -598,16 +628,17 @@ TEST(Verdict, Says_What_Was_Wrong) {
 // ---- worksheets ----
 
 TEST(Worksheet, The_Same_Seed_Gives_The_Same_Sheet_And_Another_Seed_Another) {
-    const Worksheet_Request request{.seed = 42, .count = 24, .kinds = {}};
+    const Worksheet_Request request{.seed = 42, .count = 24, .kinds = {}, .level = {}};
     const auto first = Make_Worksheet(request);
     EXPECT_EQ(Worksheet_Json(first), Worksheet_Json(Make_Worksheet(request)));
     EXPECT_NE(Worksheet_Json(first),
-              Worksheet_Json(Make_Worksheet({.seed = 43, .count = 24, .kinds = {}})));
+              Worksheet_Json(Make_Worksheet({.seed = 43, .count = 24, .kinds = {}, .level = {}})));
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].kind, static_cast<Exercise_Kind>(i % kExercise_Kind_Count));
     }
     const auto only = Make_Worksheet(
-        {.seed = 42, .count = 5, .kinds = {Exercise_Kind::Predict, Exercise_Kind::Fields}});
+        {.seed = 42, .count = 5, .kinds = {Exercise_Kind::Predict, Exercise_Kind::Fields},
+         .level = {}});
     EXPECT_EQ(only[0].kind, Exercise_Kind::Predict);
     EXPECT_EQ(only[3].kind, Exercise_Kind::Fields);
     EXPECT_EQ(only[4].kind, Exercise_Kind::Predict);
@@ -616,7 +647,7 @@ TEST(Worksheet, The_Same_Seed_Gives_The_Same_Sheet_And_Another_Seed_Another) {
 // One seed's answer key, byte for byte: this test runs on every platform of the test
 // command, so a platform that drew, computed or wrote differently fails it.
 TEST(Worksheet, Answer_Key_Of_Seed_2026_Is_Fixed) {
-    const Worksheet_Request request{.seed = 2026, .count = 6, .kinds = {}};
+    const Worksheet_Request request{.seed = 2026, .count = 6, .kinds = {}, .level = {}};
     EXPECT_EQ(Answer_Key_Text(request, Make_Worksheet(request)), R"(Answer key, seed 2026: 6 tasks
 
 1. 0.999999940395355224609375
@@ -698,26 +729,12 @@ TEST(Worksheet, Answer_Key_Of_Seed_2026_Is_Fixed) {
      from the word.
      Next down 0x40A3FFFF = 5.124999523162841796875
 
-6. 0x6F14DDC1, flags: inexact
-     Command fexp (e^x) on 42840000.
-     Operation: e^x
-     x = 66
-       = 1.0000 1000 0000 0000 0000 000 * 2^6
-     It is computed to 64 bits (the extended format), accurate to about
-     its last bit: a rounded intermediate, not the exact value:
-       1.0010 1001 1011 1011 1000 0010 0101 1101 1111 1100 1111 1000 0110
-           1011 1101 01 * 2^95
-     G, R and S below are the intermediate's.
-     Normalise: 1.0010 1001 1011 1011 1000 0010 0... * 2^95
-     Keep 24 bits: 1.0010 1001 1011 1011 1000 001 * 2^95
-     Guard G = 0, round R = 0, sticky S = 1 (bits below R not all 0).
-     G = 0: less than half a unit of the last kept bit, round down.
-     Result: 1.0010 1001 1011 1011 1000 001 * 2^95
-     Exponent field: 95 + 127 = 222 = 1101 1110.
-     Bits: 0 | 1101 1110 | 0010 1001 1011 1011 1000 001 = 6F14DDC1
-     Flags:
-       inexact: the single differs from the exact result (G, R or S is 1).
-     Stored: 6F14DDC1.
+6. 0xFFFFFFBD, flags: none
+     Command not (one's complement), modulo 2^32: no flags.
+     Before: 0x00000042 = 66 unsigned, 66 signed
+     After:  0xFFFFFFBD = 4294967229 unsigned, -67 signed
+     Bits before: 0000 0000 0000 0000 0000 0000 0100 0010
+     Bits after:  1111 1111 1111 1111 1111 1111 1011 1101
 )");
 }
 

@@ -127,6 +127,14 @@ TEST(Vantrel_Report_Worksheet, SheetAndKeyNumberTheSameTasksOfTheChosenKinds) {
     EXPECT_NE(plain.out.find("\n 6. predict, "), std::string::npos);
     EXPECT_EQ(Run_Report("--worksheet 8").out, plain.out);
     EXPECT_NE(Run_Report("--worksheet 9").out, plain.out);
+    // --level fixes every task's level.
+    const Output denormals = Run_Report("--worksheet 8 --count 5 --kinds fields --level denormals");
+    ASSERT_EQ(denormals.status, 0);
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_NE(denormals.out.find("\n" + std::to_string(n) + ". fields, denormals\n"),
+                  std::string::npos)
+            << denormals.out;
+    }
 }
 
 TEST(Vantrel_Report_Worksheet, BadWorksheetOptionsAreUsageErrors) {
@@ -136,7 +144,8 @@ TEST(Vantrel_Report_Worksheet, BadWorksheetOptionsAreUsageErrors) {
           "--worksheet 1 --count 1001", "--worksheet 1 --count ten",
           "--worksheet 1 --kinds classify,,fields", "--worksheet 1 --kinds value", "--count 3",
           "--kinds classify", "--answers", "--worksheet 1 3F800000", "--worksheet 1 --apply fadd1",
-          "--worksheet 1 --raw", "--worksheet 1 --value", "--worksheet 1 --steps"}) {
+          "--worksheet 1 --raw", "--worksheet 1 --value", "--worksheet 1 --steps",
+          "--worksheet 1 --level hard", "--worksheet 1 --level", "--level edges"}) {
         const Output run = Run_Report(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;

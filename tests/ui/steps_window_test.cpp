@@ -21,6 +21,13 @@ QString Joined(const std::vector<std::string>& lines) {
     return shown.join(QLatin1Char('\n'));
 }
 
+// The steps of a word with no typed value or operation behind it.
+std::vector<std::string> Word_Steps_Of(std::uint32_t word) {
+    model::Steps_Input input;
+    input.word = word;
+    return model::Word_Steps(input);
+}
+
 TEST_F(Steps_View, EditStepsHasF3AndShowsTheModelsTextForTheWord) {
     EXPECT_EQ(Window().Menu_Item("Steps1")->text(), "&Steps\tF3");
     Set_Word(0x3F400000);  // 0.75
@@ -29,7 +36,7 @@ TEST_F(Steps_View, EditStepsHasF3AndShowsTheModelsTextForTheWord) {
     ASSERT_NE(steps, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(steps));
     EXPECT_EQ(steps->windowTitle(), "Steps");
-    EXPECT_EQ(steps->Text()->toPlainText(), Joined(model::Word_Steps({.word = 0x3F400000u})));
+    EXPECT_EQ(steps->Text()->toPlainText(), Joined(Word_Steps_Of(0x3F400000u)));
     EXPECT_TRUE(steps->Text()->toPlainText().startsWith("1. How this word encodes its value"));
     // Every line fits the report's width.
     for (const QString& line : steps->Text()->toPlainText().split('\n')) {
@@ -83,7 +90,7 @@ TEST_F(Steps_View, EscClosesItTheWindowsKeysActFromItAndCopyAllEndsLinesInCrLf) 
     EXPECT_EQ(Word(), 0x3F800000u);
     // Part 1 of the new word, then the preset's own work.
     EXPECT_TRUE(
-        steps->Text()->toPlainText().startsWith(Joined(model::Word_Steps({.word = 0x3F800000u}))));
+        steps->Text()->toPlainText().startsWith(Joined(Word_Steps_Of(0x3F800000u))));
     // The text's own keys move in the text and leave the word alone.
     for (const Qt::Key key :
          {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_End}) {
