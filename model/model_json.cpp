@@ -43,6 +43,19 @@ std::string_view Font_Name(Button_Font font) {
     return "";
 }
 
+// ',"name":["a","b"]'
+template <std::size_t N>
+void Append_List(std::string& json, std::string_view name, const std::string_view (&items)[N]) {
+    json += ",\"";
+    json += name;
+    json += "\":[";
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) json += ',';
+        Append_Json_String(json, items[i]);
+    }
+    json += ']';
+}
+
 void Append_Texts(std::string& json) {
     Append_Field(json, "title", kApplication_Title);
     json += ',';
@@ -71,12 +84,25 @@ void Append_Texts(std::string& json) {
     Append_Field(json, "operate_y_prompt", kOperate_Y_Prompt);
     json += ',';
     Append_Field(json, "operate_z_prompt", kOperate_Z_Prompt);
-    json += ",\"operate_operations\":[";
-    for (std::size_t i = 0; i < std::size(kOperate_Operations); ++i) {
-        if (i > 0) json += ',';
-        Append_Json_String(json, kOperate_Operations[i]);
-    }
-    json += ']';
+    Append_List(json, "operate_operations", kOperate_Operations);
+    json += ',';
+    Append_Field(json, "practice_caption", kPractice_Caption);
+    json += ',';
+    Append_Field(json, "practice_kind_prompt", kPractice_Kind_Prompt);
+    json += ',';
+    Append_Field(json, "practice_level_prompt", kPractice_Level_Prompt);
+    Append_List(json, "practice_kinds", kPractice_Kinds);
+    Append_List(json, "practice_levels", kPractice_Levels);
+    json += ',';
+    Append_Field(json, "practice_answer_prompt", kPractice_Answer_Prompt);
+    json += ',';
+    Append_Field(json, "practice_check", kPractice_Check);
+    json += ',';
+    Append_Field(json, "practice_next", kPractice_Next);
+    json += ',';
+    Append_Field(json, "practice_show", kPractice_Show);
+    json += ',';
+    Append_Field(json, "practice_close", kPractice_Close);
     json += ',';
     Append_Field(json, "toggle_bit_caption", kToggle_Bit_Caption);
     json += ',';
@@ -87,12 +113,7 @@ void Append_Texts(std::string& json) {
     Append_Field(json, "open_link_prompt", kOpen_Link_Prompt);
     json += ',';
     Append_Field(json, "save_caption", kSave_Caption);
-    json += ",\"save_filters\":[";
-    for (std::size_t i = 0; i < std::size(kSave_Filters); ++i) {
-        if (i > 0) json += ',';
-        Append_Json_String(json, kSave_Filters[i]);
-    }
-    json += ']';
+    Append_List(json, "save_filters", kSave_Filters);
 }
 
 void Append_Tool_Buttons(std::string& json) {

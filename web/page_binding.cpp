@@ -7,6 +7,7 @@
 // Windows-1252 bytes) that stay valid until the next call of the same kind.
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "model/link_codec.h"
 #include "model/link_failure_text.h"
 #include "model/model_json.h"
+#include "model/practice_session.h"
 #include "model/window_link.h"
 #include "model/word_state.h"
 #include "ops/bit_number.h"
@@ -125,6 +127,50 @@ const char* Bool_Text(bool value) {
 
 // {"read_any":..,"scheme":"Floating_Point","details":..,"steps":..,"lab":"add=0.2"|null,
 //  "embed":..,"zoom_fit":..,"zoom_percent":..,"failure":"ERROR..."|""}
+// Help, Practice...: the page's run, for as long as the page is open.
+std::optional<vantrel::model::Practice_Session>& Practice() {
+    static std::optional<vantrel::model::Practice_Session> run;
+    return run;
+}
+
+// The run as the practice panel shows it:
+// {"kind":4,"level":1,"seed":"7","status":"Task 1. Streak: 0.","question":"...",
+//  "verdict":null or "...","right":false,"solved":false,"steps":"...","can_show":true}
+const char* Practice_Json() {
+    std::string& json = Text_Buffer();
+    const vantrel::model::Practice_Session& run = *Practice();
+    const vantrel::model::Practice_Choice& choice = run.Choice();
+    json = "{\"kind\":" + std::to_string(static_cast<int>(choice.kind));
+    json += ",\"level\":" + std::to_string(static_cast<int>(choice.level));
+    json += ",\"seed\":";
+    vantrel::model::Append_Json_String(json, std::to_string(choice.seed));
+    json += ",\"status\":";
+    vantrel::model::Append_Json_String(json, run.Status_Text());
+    json += ",\"question\":";
+    vantrel::model::Append_Json_String(json, run.Task().question);
+    json += ",\"verdict\":";
+    if (run.Last_Verdict()) {
+        vantrel::model::Append_Json_String(json, run.Last_Verdict()->text);
+    } else {
+        json += "null";
+    }
+    json += ",\"right\":";
+    json += Bool_Text(run.Last_Verdict() && run.Last_Verdict()->right);
+    json += ",\"solved\":";
+    json += Bool_Text(run.Solved());
+    json += ",\"steps\":";
+    std::string steps;
+    for (const std::string& line : run.Shown_Steps()) {
+        if (!steps.empty()) steps += '\n';
+        steps += line;
+    }
+    vantrel::model::Append_Json_String(json, steps);
+    json += ",\"can_show\":";
+    json += Bool_Text(run.Word_To_Show().has_value());
+    json += '}';
+    return json.c_str();
+}
+
 std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
     const vantrel::model::Link_State& state = decoded.state;
     std::string json = "{\"read_any\":";
@@ -144,6 +190,20 @@ std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
         vantrel::model::Append_Json_String(json, state.lab->y);
         json += ",\"lab_z\":";
         vantrel::model::Append_Json_String(json, state.lab->z);
+    } else {
+        json += "null";
+    }
+    json += ",\"practice\":";
+    if (state.practice) {
+        json += "{\"kind\":" + std::to_string(static_cast<int>(state.practice->kind));
+        json += ",\"level\":" + std::to_string(static_cast<int>(state.practice->level));
+        json += ",\"seed\":";
+        if (state.practice->seed) {
+            vantrel::model::Append_Json_String(json, std::to_string(*state.practice->seed));
+        } else {
+            json += "null";
+        }
+        json += '}';
     } else {
         json += "null";
     }
@@ -369,16 +429,50 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_open_link(const char* text, int length,
 // "" for the fragment alone) with the word, the scheme named `scheme`
 // ("Floating_Point"), the open views and what the opened link carried beside.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_link(const char* base, const char* scheme, int details,
-                                              int steps) {
+                                              int steps, int practice) {
     vantrel::model::Link_State views = Page_Link();
     for (const vantrel::model::Colour_Scheme each : vantrel::model::kColour_Schemes) {
         if (vantrel::model::Scheme_Name(each) == scheme) views.scheme = each;
     }
     views.details = details != 0;
     views.steps = steps != 0;
+    views.practice.reset();
+    if (practice != 0 && Practice()) {
+        const vantrel::model::Practice_Choice& choice = Practice()->Choice();
+        views.practice = vantrel::model::Practice_Request{choice.kind, choice.level, choice.seed};
+    }
     std::string& text = Text_Buffer();
     text = vantrel::model::Link_Address(base, vantrel::model::Window_Link_State(views, State()));
     return text.c_str();
+}
+
+// Help, Practice...: a new run of kind and level (their indices) from the
+// decimal `seed`; each call returns the run as Practice_Json shows it.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_start(int kind, int level, const char* seed) {
+    Practice().emplace(vantrel::model::Practice_Choice{
+        static_cast<vantrel::Exercise_Kind>(kind), static_cast<vantrel::Exercise_Level>(level),
+        std::strtoull(seed, nullptr, 10)});
+    return Practice_Json();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_state() {
+    return Practice() ? Practice_Json() : "null";
+}
+
+// The answer in `length` UTF-8 bytes at `answer`.
+EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_check(const char* answer, int length) {
+    Practice()->Check(std::string_view(answer, static_cast<std::size_t>(length < 0 ? 0 : length)));
+    return Practice_Json();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_next() {
+    Practice()->Next();
+    return Practice_Json();
+}
+
+// "Show in Window": 1 when the word was set (one step), 0 when there is none to show yet.
+EMSCRIPTEN_KEEPALIVE int vantrel_practice_show() {
+    return Practice() && vantrel::model::Show_In_Window(*Practice(), State()) ? 1 : 0;
 }
 
 }  // extern "C"
