@@ -1,6 +1,7 @@
 #include "model/practice_session.h"
 
 #include "core/typed_value.h"
+#include "model/step_lines.h"
 #include "model/window_texts.h"
 #include "model/worked_steps.h"
 
@@ -27,9 +28,10 @@ const Verdict& Practice_Session::Check(std::string_view answer) {
 
 std::vector<std::string> Practice_Session::Shown_Steps() const {
     if (!verdict_ || verdict_->right || !verdict_->readable) return {};
-    std::vector<std::string> lines = {std::string(kPractice_Answer_Heading) + task_.answer};
-    for (std::string& line : Worked_Steps(task_)) lines.push_back(std::move(line));
-    return lines;
+    Step_Lines lines;
+    lines.Add_Wrapped(kPractice_Answer_Heading, task_.answer);
+    for (std::string& line : Worked_Steps(task_)) lines.Lines().push_back(std::move(line));
+    return std::move(lines.Lines());
 }
 
 void Practice_Session::Next() {

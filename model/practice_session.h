@@ -49,7 +49,7 @@ class Practice_Session {
     // The last verdict on this task; none before the first answer.
     const std::optional<Verdict>& Last_Verdict() const { return verdict_; }
     bool Solved() const { return solved_; }
-    // After a wrong answer: a heading and the worked steps of the right one; else none.
+    // After a wrong answer: the right answer and its worked steps, at most 69 wide; else none.
     std::vector<std::string> Shown_Steps() const;
 
     // The next task of the run.

@@ -54,8 +54,10 @@ inline constexpr std::string_view kPractice_Check = "&Check";
 inline constexpr std::string_view kPractice_Next = "&Next";
 inline constexpr std::string_view kPractice_Show = "&Show in Window";
 inline constexpr std::string_view kPractice_Close = "Close";
-// Before the worked steps that a wrong answer shows.
+// Before the worked steps that a wrong answer shows; where they show, until then.
 inline constexpr std::string_view kPractice_Answer_Heading = "The right answer: ";
+inline constexpr std::string_view kPractice_Steps_Placeholder =
+    "After a wrong answer, the right one is worked out here.";
 // File, Save As...
 inline constexpr std::string_view kSave_Caption = "Save Results to File...";
 inline constexpr std::string_view kSave_Filters[] = {"Text Files (*.txt)", "All Files (*.*)"};

@@ -1,6 +1,5 @@
 #include "ui/practice_window.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -26,8 +25,8 @@ static_assert(std::size(model::kPractice_Levels) == kExercise_Level_Count);
 
 // The worked steps' widest line, in characters, with room for the caret and
 // the text's inner margin, and the lines they show before scrolling.
-constexpr int kStep_Columns = 69 + 2;
-constexpr int kStep_Lines = 16;
+constexpr int kStep_Columns = 69 + 4;
+constexpr int kStep_Lines = 14;
 
 QLabel* Wrapping_Label(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -41,13 +40,16 @@ QLabel* Wrapping_Label(QWidget* parent, const char* name) {
 QPushButton* Button(QWidget* parent, std::string_view caption, const char* name) {
     auto* button = new QPushButton(From_Utf8(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
+    // Enter belongs to the answer box: it checks, or goes on once the answer is right.
     button->setAutoDefault(false);
     return button;
 }
 
 }  // namespace
 
-Practice_Window::Practice_Window(QWidget* parent) : QWidget(parent, Qt::Window) {
+Practice_Window::Practice_Window(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Practice_Window"));
     setWindowTitle(From_Utf8(model::kPractice_Caption));
 
@@ -74,6 +76,9 @@ Practice_Window::Practice_Window(QWidget* parent) : QWidget(parent, Qt::Window) 
     next_button_ = Button(this, model::kPractice_Next, "Next");
     show_button_ = Button(this, model::kPractice_Show, "Show_In_Window");
     verdict_ = Wrapping_Label(this, "Verdict");
+    // Room for a two-line verdict, so the window keeps its shape as verdicts come and go.
+    verdict_->setMinimumHeight(2 * verdict_->fontMetrics().lineSpacing());
+    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     steps_ = new QPlainTextEdit(this);
     steps_->setObjectName(QStringLiteral("Practice_Steps"));
     steps_->setReadOnly(true);
@@ -81,7 +86,7 @@ Practice_Window::Practice_Window(QWidget* parent) : QWidget(parent, Qt::Window) 
     steps_->setLineWrapMode(QPlainTextEdit::NoWrap);
     steps_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     steps_->setAccessibleName(QStringLiteral("Worked steps"));
-    steps_->hide();
+    steps_->setPlaceholderText(From_Utf8(model::kPractice_Steps_Placeholder));
     auto* close_button = Button(this, model::kPractice_Close, "Close");
 
     auto* choice_row = new QHBoxLayout;
@@ -112,14 +117,9 @@ Practice_Window::Practice_Window(QWidget* parent) : QWidget(parent, Qt::Window) 
     const int steps_width =
         QFontMetrics(steps_->font()).horizontalAdvance(QLatin1Char('0')) * kStep_Columns +
         Frame() + steps_->verticalScrollBar()->sizeHint().width();
-    steps_->setMinimumWidth(steps_width);
+    steps_->setMinimumSize(
+        steps_width, QFontMetrics(steps_->font()).lineSpacing() * kStep_Lines + Frame());
     question_->setMinimumWidth(steps_width);
-
-    auto* escape = new QAction(this);
-    escape->setShortcut(Qt::Key_Escape);
-    escape->setShortcutContext(Qt::WindowShortcut);
-    connect(escape, &QAction::triggered, this, &QWidget::close);
-    addAction(escape);
 
     connect(kind_box_, &QComboBox::currentIndexChanged, this, &Practice_Window::Start_Chosen);
     connect(level_box_, &QComboBox::currentIndexChanged, this, &Practice_Window::Start_Chosen);
@@ -176,7 +176,6 @@ void Practice_Window::Show_Session() {
     question_->setText(QString::fromStdString(session_->Task().question));
     const auto& verdict = session_->Last_Verdict();
     verdict_->setText(verdict ? QString::fromStdString(verdict->text) : QString());
-    verdict_->setVisible(verdict.has_value());
     // Read out with the answer box, where the focus stays.
     answer_box_->setAccessibleDescription(verdict_->text());
     QString steps;
@@ -184,25 +183,15 @@ void Practice_Window::Show_Session() {
         if (!steps.isEmpty()) steps += QLatin1Char('\n');
         steps += QString::fromStdString(line);
     }
-    steps_->setPlainText(steps);
-    steps_->setVisible(!steps.isEmpty());
-    check_button_->setDefault(!session_->Solved());
-    next_button_->setDefault(session_->Solved());
+    if (steps != steps_->toPlainText()) steps_->setPlainText(steps);
     show_button_->setEnabled(session_->Word_To_Show().has_value());
-    if (isVisible()) resize(Opening_Size());
 }
 
 QSize Practice_Window::Opening_Size() {
-    const QFontMetrics metrics(steps_->font());
-    const int lines = std::min(steps_->blockCount(), kStep_Lines);
-    steps_->setMinimumHeight(steps_->isVisibleTo(this) ? metrics.lineSpacing() * lines + Frame()
-                                                       : 0);
     layout()->activate();
     const int width = layout()->totalSizeHint().width();
-    const QSize size(width,
-                     std::max(layout()->totalSizeHint().height(), layout()->totalHeightForWidth(width)));
-    steps_->setMinimumHeight(0);
-    return size;
+    return {width,
+            std::max(layout()->totalSizeHint().height(), layout()->totalHeightForWidth(width))};
 }
 
 int Practice_Window::Frame() const {

@@ -1,4 +1,4 @@
-// Help, Practice...: a window beside the main one, not modal, so the bits
+// Help, Practice...: a dialog beside the main window, not modal, so the bits
 // can still be worked while a task is open. The kind and level are chosen
 // here and kept for the program's run; the task, the verdict, the streak and
 // the worked steps after a wrong answer are the model's
@@ -9,7 +9,7 @@
 // and Alt+S the buttons; Esc closes the window.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 #include <cstdint>
 #include <memory>
 
@@ -23,7 +23,7 @@ class QPushButton;
 
 namespace vantrel::ui {
 
-class Practice_Window : public QWidget {
+class Practice_Window : public QDialog {
     Q_OBJECT
 
   public:
@@ -34,7 +34,7 @@ class Practice_Window : public QWidget {
     void Start(const model::Practice_Choice& choice);
     const model::Practice_Session& Session() const { return *session_; }
 
-    // The width it keeps, and the height its parts need now.
+    // The size its parts need: the worked steps' widest line and 14 of them.
     QSize Opening_Size();
 
     QComboBox* Kind_Box() const { return kind_box_; }

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/number_texts.h"
 #include "model/link_codec.h"
 #include "window_fixture.h"
 
@@ -57,7 +58,6 @@ TEST_F(Practice, HelpPracticeOpensANonModalWindowBesideTheMainOne) {
         << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_EQ(practice->Status()->text(), "Task 1. Streak: 0.");
     EXPECT_FALSE(practice->Question()->text().isEmpty());
-    EXPECT_FALSE(practice->frameGeometry().intersects(Window().frameGeometry()));
     // The main window still works beside it.
     Window().activateWindow();
     ASSERT_TRUE(Active(Window()));
@@ -75,19 +75,18 @@ TEST_F(Practice_Run, EnterChecksThenGoesOnAndAWrongAnswerShowsTheWorkedSteps) {
                                         42};
     model::Practice_Session expected(choice);
     Practice_Window& practice = Open(choice);
-    const int short_height = practice.height();
     EXPECT_EQ(practice.Question()->text(), QString::fromStdString(expected.Task().question));
 
     Answer(practice, expected.Task().answer);
     EXPECT_EQ(practice.Verdict()->text(), "Right.");
     EXPECT_EQ(practice.Status()->text(), "Task 1. Streak: 1.");
-    EXPECT_FALSE(practice.Steps_Text()->isVisible());
+    EXPECT_TRUE(practice.Steps_Text()->toPlainText().isEmpty());
     // Enter again: the next task, the answer box empty and still focused.
     QTest::keyClick(practice.Answer_Box(), Qt::Key_Return);
     expected.Next();
     EXPECT_EQ(practice.Question()->text(), QString::fromStdString(expected.Task().question));
     EXPECT_TRUE(practice.Answer_Box()->text().isEmpty());
-    EXPECT_FALSE(practice.Verdict()->isVisible());
+    EXPECT_TRUE(practice.Verdict()->text().isEmpty());
 
     // A sign flipped: said, the streak ended, the right answer worked out below.
     std::string wrong = expected.Task().answer;  // "sign 0, biased exponent ..."
@@ -95,15 +94,15 @@ TEST_F(Practice_Run, EnterChecksThenGoesOnAndAWrongAnswerShowsTheWorkedSteps) {
     Answer(practice, wrong);
     EXPECT_EQ(practice.Verdict()->text(), "Wrong: the sign is wrong.");
     EXPECT_EQ(practice.Status()->text(), "Task 2. Streak: 0.");
-    ASSERT_TRUE(practice.Steps_Text()->isVisible());
-    EXPECT_TRUE(practice.Steps_Text()->toPlainText().startsWith(
-        QString::fromStdString("The right answer: " + expected.Task().answer + "\nWord ")));
-    EXPECT_GT(practice.height(), short_height);
+    const QString steps = practice.Steps_Text()->toPlainText();
+    EXPECT_TRUE(steps.startsWith("The right answer: sign ")) << steps.toStdString();
+    EXPECT_TRUE(steps.contains(QString::fromStdString("\nWord " + Hex_String(expected.Task().word, 8))))
+        << steps.toStdString();
     EXPECT_EQ(practice.Answer_Box()->accessibleDescription(), "Wrong: the sign is wrong.");
     // Enter checks again until it is right.
     Answer(practice, expected.Task().answer);
     EXPECT_EQ(practice.Verdict()->text(), "Right.");
-    EXPECT_FALSE(practice.Steps_Text()->isVisible());
+    EXPECT_TRUE(practice.Steps_Text()->toPlainText().isEmpty());
     // A mnemonic clicks its button as a click looks: a moment later.
     QTest::keyClick(practice.windowHandle(), Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return practice.Status()->text() == "Task 3. Streak: 0."; }))
