@@ -62,7 +62,8 @@ std::string_view About_Help_Text() {
            "exception: it computes x + y, x - y, x * y, x / y or x * y + z exactly and rounds "
            "once, as IEEE 754 does, so its result may be an infinity or a NaN, with the flags it "
            "raises. Its preview shows both operands, the exact result, the rounding error in "
-           "ULPs and how many bits cancelled; Edit, Steps (F3) shows the work.";
+           "ULPs and how many bits cancelled; Edit, Steps (F3) shows the work. Help, Practice "
+           "poses exercises of every kind and checks your answers exactly.";
 }
 
 std::string_view Browser_Help_Paragraph() {
