@@ -142,8 +142,7 @@ std::string Question_Of(const Exercise& task) {
                     "x = " + word + (fused ? ", y = " : " and y = ") + Word_Text(task.lab->y);
                 if (fused) operands += " and z = " + Word_Text(task.lab->z);
                 return "What is " + std::string(model::kOperate_Operations[operation]) +
-                       " as a single, with " + operands +
-                       "? Give the word and the flags.";
+                       " as a single, with " + operands + "? Give the word and the flags.";
             }
             return "What does " + std::string(task.command->cli_name) + " make of the word " +
                    word + ", where " + std::string(task.command->cli_name) + " is " +
@@ -274,8 +273,8 @@ Exercise Make_Exercise(Exercise_Kind kind, Exercise_Level level, Practice_Random
 std::string Operation_Text(const Exercise& task) {
     if (task.command != nullptr) return std::string(task.command->cli_name);
     if (!task.lab) return {};
-    std::string text = std::string(Lab_Operation_Name(task.lab->operation)) + "=" +
-                       Word_Text(task.lab->y);
+    std::string text =
+        std::string(Lab_Operation_Name(task.lab->operation)) + "=" + Word_Text(task.lab->y);
     if (Lab_Operand_Count(task.lab->operation) == 2) text += ":" + Word_Text(task.lab->z);
     return text;
 }

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "model/practice_random.h"
-#include "ops/lab_operation.h"
 #include "ops/command_table.h"
+#include "ops/lab_operation.h"
 
 namespace vantrel {
 

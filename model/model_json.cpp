@@ -104,6 +104,8 @@ void Append_Texts(std::string& json) {
     json += ',';
     Append_Field(json, "practice_close", kPractice_Close);
     json += ',';
+    Append_Field(json, "practice_steps_placeholder", kPractice_Steps_Placeholder);
+    json += ',';
     Append_Field(json, "toggle_bit_caption", kToggle_Bit_Caption);
     json += ',';
     Append_Field(json, "toggle_bit_prompt", kToggle_Bit_Prompt);

@@ -45,8 +45,8 @@ inline constexpr std::string_view kOpen_Link_Prompt = "&Link or value:";
 inline constexpr std::string_view kPractice_Caption = "Practice";
 inline constexpr std::string_view kPractice_Kind_Prompt = "&Kind:";
 inline constexpr std::string_view kPractice_Level_Prompt = "&Level:";
-inline constexpr std::string_view kPractice_Kinds[] = {
-    "Bits to value", "Value to bits", "Classify", "Fields", "Neighbours", "Predict"};
+inline constexpr std::string_view kPractice_Kinds[] = {"Bits to value", "Value to bits", "Classify",
+                                                       "Fields",        "Neighbours",    "Predict"};
 inline constexpr std::string_view kPractice_Levels[] = {"Small integers", "Simple fractions",
                                                         "Denormals", "Edges"};
 inline constexpr std::string_view kPractice_Answer_Prompt = "&Answer:";

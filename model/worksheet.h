@@ -21,7 +21,7 @@ namespace vantrel {
 struct Worksheet_Request {
     std::uint64_t seed = 0;
     int count = 10;
-    std::vector<Exercise_Kind> kinds;  // in turn; empty: all six in their order
+    std::vector<Exercise_Kind> kinds;     // in turn; empty: all six in their order
     std::optional<Exercise_Level> level;  // none: each task's level drawn from the seed
 };
 

@@ -51,9 +51,9 @@ struct Cli_Options {
     // A practice worksheet instead of reports.
     std::optional<std::uint64_t> worksheet_seed;
     int worksheet_count = 10;
-    std::vector<Exercise_Kind> worksheet_kinds;  // empty: all
+    std::vector<Exercise_Kind> worksheet_kinds;     // empty: all
     std::optional<Exercise_Level> worksheet_level;  // none: drawn for each task
-    bool answers = false;                        // the answer key instead of the sheet
+    bool answers = false;                           // the answer key instead of the sheet
 };
 
 struct Cli_Parse_Result {

@@ -115,10 +115,10 @@ Practice_Window::Practice_Window(QWidget* parent)
 
     // As wide as the worked steps' widest line, whether they show or not.
     const int steps_width =
-        QFontMetrics(steps_->font()).horizontalAdvance(QLatin1Char('0')) * kStep_Columns +
-        Frame() + steps_->verticalScrollBar()->sizeHint().width();
-    steps_->setMinimumSize(
-        steps_width, QFontMetrics(steps_->font()).lineSpacing() * kStep_Lines + Frame());
+        QFontMetrics(steps_->font()).horizontalAdvance(QLatin1Char('0')) * kStep_Columns + Frame() +
+        steps_->verticalScrollBar()->sizeHint().width();
+    steps_->setMinimumSize(steps_width,
+                           QFontMetrics(steps_->font()).lineSpacing() * kStep_Lines + Frame());
     question_->setMinimumWidth(steps_width);
 
     connect(kind_box_, &QComboBox::currentIndexChanged, this, &Practice_Window::Start_Chosen);

@@ -449,9 +449,9 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_link(const char* base, const char* sche
 // Help, Practice...: a new run of kind and level (their indices) from the
 // decimal `seed`; each call returns the run as Practice_Json shows it.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_start(int kind, int level, const char* seed) {
-    Practice().emplace(vantrel::model::Practice_Choice{
-        static_cast<vantrel::Exercise_Kind>(kind), static_cast<vantrel::Exercise_Level>(level),
-        std::strtoull(seed, nullptr, 10)});
+    Practice().emplace(vantrel::model::Practice_Choice{static_cast<vantrel::Exercise_Kind>(kind),
+                                                       static_cast<vantrel::Exercise_Level>(level),
+                                                       std::strtoull(seed, nullptr, 10)});
     return Practice_Json();
 }
 

@@ -81,9 +81,8 @@ TEST(Link_Codec, EachLinkOpensItsStateAndSaysWhatItCouldNotRead) {
     Link_State zoom_2 = Word(0);
     zoom_2.zoom = Zoom{.percent = 200};
     Link_State practice_run = Word(0);
-    practice_run.practice = Practice_Request{.kind = Exercise_Kind::Fields,
-                                             .level = Exercise_Level::Denormals,
-                                             .seed = 7};
+    practice_run.practice = Practice_Request{
+        .kind = Exercise_Kind::Fields, .level = Exercise_Level::Denormals, .seed = 7};
     Link_State practice_fresh = Word(0);
     practice_fresh.practice = Practice_Request{.kind = Exercise_Kind::Classify,
                                                .level = Exercise_Level::Small_Integers,
@@ -176,7 +175,9 @@ TEST(Link_Codec, EachLinkOpensItsStateAndSaysWhatItCouldNotRead) {
         {"#v1;practice=fields:hard", Word(0), {"practice: \"fields:hard\" has no level"}, false},
         {"#v1;practice=fields::7", Word(0), {"practice: \"fields::7\" has no level"}, false},
         {"#v1;practice=fields:edges:", Word(0), {"practice: \"fields:edges:\" has no seed"}, false},
-        {"#v1;practice=fields:edges:-1", Word(0), {"practice: \"fields:edges:-1\" has no seed"},
+        {"#v1;practice=fields:edges:-1",
+         Word(0),
+         {"practice: \"fields:edges:-1\" has no seed"},
          false},
         {"#v1;practice=fields:edges:18446744073709551616", Word(0), {"practice: "}, false},
         {"#v1;w=X;scheme=Y;zoom=Z", Word(0), {"w: ", "scheme: ", "zoom: "}, false},
@@ -236,9 +237,8 @@ TEST(Link_Codec, EncodesEachPartOnceInItsOrderWithDefaultsLeftOut) {
     full.details = true;
     full.steps = true;
     full.lab = Lab(Lab_Operation::Fused_Multiply_Add, "2", "-1e-3");
-    full.practice = Practice_Request{.kind = Exercise_Kind::Neighbours,
-                                     .level = Exercise_Level::Simple_Fractions,
-                                     .seed = 0};
+    full.practice = Practice_Request{
+        .kind = Exercise_Kind::Neighbours, .level = Exercise_Level::Simple_Fractions, .seed = 0};
     full.embed = true;
     full.zoom = Zoom{.percent = 125};
     EXPECT_EQ(Encode_Link(full),
@@ -378,12 +378,19 @@ TEST(Link_Codec, EveryStateRoundTripsToTheSameStateAndTheSameLink) {
 // Links made of the codec's own pieces and random bytes: whatever a link
 // holds, it opens a valid state, which then round-trips without a message.
 TEST(Link_Codec, AnyLinkOpensAValidStateThatRoundTrips) {
-    const char* const pieces[] = {
-        "#",   "v1",    "v2",   ";",     "=",      ",",    ":",        "%",       "%3B",
-        "%C3", "%G",    "w",    "value", "scheme", "show", "lab",      "embed",   "zoom",
-        "fit", "float", "irgb", "add",   "fma",    "div",  "details",  "steps",   "0.1",
-        "-1",  "'",     "0x",   "1e40",  "nan",    "2.5",  "FFFFFFFF", "\xC3\xA9", "practice",
-        "predict", "edges", "18446744073709551616"};
+    const char* const pieces[] = {"#",        "v1",       "v2",
+                                  ";",        "=",        ",",
+                                  ":",        "%",        "%3B",
+                                  "%C3",      "%G",       "w",
+                                  "value",    "scheme",   "show",
+                                  "lab",      "embed",    "zoom",
+                                  "fit",      "float",    "irgb",
+                                  "add",      "fma",      "div",
+                                  "details",  "steps",    "0.1",
+                                  "-1",       "'",        "0x",
+                                  "1e40",     "nan",      "2.5",
+                                  "FFFFFFFF", "\xC3\xA9", "practice",
+                                  "predict",  "edges",    "18446744073709551616"};
     constexpr std::size_t kPieces = sizeof pieces / sizeof pieces[0];
     std::mt19937 random(42);
     for (int i = 0; i < 50000; ++i) {

@@ -636,9 +636,10 @@ TEST(Worksheet, The_Same_Seed_Gives_The_Same_Sheet_And_Another_Seed_Another) {
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].kind, static_cast<Exercise_Kind>(i % kExercise_Kind_Count));
     }
-    const auto only = Make_Worksheet(
-        {.seed = 42, .count = 5, .kinds = {Exercise_Kind::Predict, Exercise_Kind::Fields},
-         .level = {}});
+    const auto only = Make_Worksheet({.seed = 42,
+                                      .count = 5,
+                                      .kinds = {Exercise_Kind::Predict, Exercise_Kind::Fields},
+                                      .level = {}});
     EXPECT_EQ(only[0].kind, Exercise_Kind::Predict);
     EXPECT_EQ(only[3].kind, Exercise_Kind::Fields);
     EXPECT_EQ(only[4].kind, Exercise_Kind::Predict);

@@ -106,6 +106,28 @@ TEST(Vantrel_Report_Worksheet, JsonAnswersAgreeWithTheReportsOfTheSameWords) {
     }
 }
 
+// Predict tasks on the lab: the operation as --apply takes it gives the key's answer.
+TEST(Vantrel_Report_Worksheet, LabPredictTasksAgreeWithApplyingTheirOperation) {
+    const Output run = Run_Report("--worksheet 5 --count 12 --kinds predict --json");
+    ASSERT_EQ(run.status, 0);
+    int lab_tasks = 0;
+    for (const auto& task : Json_Lines(run.out)) {
+        const std::string operation = task["operation"];
+        if (operation.find('=') == std::string::npos) continue;
+        ++lab_tasks;
+        SCOPED_TRACE(task.dump());
+        const nlohmann::json trace = Report_Json("--apply " + operation + " " +
+                                                 task["word"].get<std::string>())["commands"][0];
+        std::string flags;
+        for (const auto& flag : trace["flags"]) {
+            flags += (flags.empty() ? "" : ", ") + flag.get<std::string>();
+        }
+        EXPECT_EQ(task["answer"], "0x" + trace["word"].get<std::string>() +
+                                      ", flags: " + (flags.empty() ? "none" : flags));
+    }
+    EXPECT_GE(lab_tasks, 2);
+}
+
 TEST(Vantrel_Report_Worksheet, SheetAndKeyNumberTheSameTasksOfTheChosenKinds) {
     const Output sheet = Run_Report("--worksheet 8 --count 12 --kinds classify,fields");
     const Output key = Run_Report("--worksheet=8 --count=12 --kinds=classify,fields --answers");
@@ -138,14 +160,27 @@ TEST(Vantrel_Report_Worksheet, SheetAndKeyNumberTheSameTasksOfTheChosenKinds) {
 }
 
 TEST(Vantrel_Report_Worksheet, BadWorksheetOptionsAreUsageErrors) {
-    for (const char* arguments :
-         {"--worksheet", "--worksheet -1", "--worksheet 12x", "--worksheet 99999999999999999999",
-          "--worksheet 18446744073709551616", "--worksheet 1 --count 0",
-          "--worksheet 1 --count 1001", "--worksheet 1 --count ten",
-          "--worksheet 1 --kinds classify,,fields", "--worksheet 1 --kinds value", "--count 3",
-          "--kinds classify", "--answers", "--worksheet 1 3F800000", "--worksheet 1 --apply fadd1",
-          "--worksheet 1 --raw", "--worksheet 1 --value", "--worksheet 1 --steps",
-          "--worksheet 1 --level hard", "--worksheet 1 --level", "--level edges"}) {
+    for (const char* arguments : {"--worksheet",
+                                  "--worksheet -1",
+                                  "--worksheet 12x",
+                                  "--worksheet 99999999999999999999",
+                                  "--worksheet 18446744073709551616",
+                                  "--worksheet 1 --count 0",
+                                  "--worksheet 1 --count 1001",
+                                  "--worksheet 1 --count ten",
+                                  "--worksheet 1 --kinds classify,,fields",
+                                  "--worksheet 1 --kinds value",
+                                  "--count 3",
+                                  "--kinds classify",
+                                  "--answers",
+                                  "--worksheet 1 3F800000",
+                                  "--worksheet 1 --apply fadd1",
+                                  "--worksheet 1 --raw",
+                                  "--worksheet 1 --value",
+                                  "--worksheet 1 --steps",
+                                  "--worksheet 1 --level hard",
+                                  "--worksheet 1 --level",
+                                  "--level edges"}) {
         const Output run = Run_Report(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;

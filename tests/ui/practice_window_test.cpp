@@ -96,7 +96,8 @@ TEST_F(Practice_Run, EnterChecksThenGoesOnAndAWrongAnswerShowsTheWorkedSteps) {
     EXPECT_EQ(practice.Status()->text(), "Task 2. Streak: 0.");
     const QString steps = practice.Steps_Text()->toPlainText();
     EXPECT_TRUE(steps.startsWith("The right answer: sign ")) << steps.toStdString();
-    EXPECT_TRUE(steps.contains(QString::fromStdString("\nWord " + Hex_String(expected.Task().word, 8))))
+    EXPECT_TRUE(
+        steps.contains(QString::fromStdString("\nWord " + Hex_String(expected.Task().word, 8))))
         << steps.toStdString();
     EXPECT_EQ(practice.Answer_Box()->accessibleDescription(), "Wrong: the sign is wrong.");
     // Enter checks again until it is right.
@@ -149,8 +150,7 @@ TEST_F(Practice, ALinksPracticeOpensItsRun) {
     Window().Open_Link(model::Decode_Link("#v1;w=3F800000;practice=predict:denormals:77").state,
                        Link_Opening::As_Step);
     QTRY_VERIFY(Window().Practice() != nullptr && Window().Practice()->isVisible());
-    const model::Practice_Session expected(
-        {Exercise_Kind::Predict, Exercise_Level::Denormals, 77});
+    const model::Practice_Session expected({Exercise_Kind::Predict, Exercise_Level::Denormals, 77});
     EXPECT_EQ(Window().Practice()->Question()->text(),
               QString::fromStdString(expected.Task().question));
     EXPECT_EQ(Word(), 0x3F800000u);

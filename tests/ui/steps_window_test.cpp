@@ -89,8 +89,7 @@ TEST_F(Steps_View, EscClosesItTheWindowsKeysActFromItAndCopyAllEndsLinesInCrLf) 
     press(Qt::Key_1, Qt::ShiftModifier | Qt::AltModifier);  // Set to 1.0
     EXPECT_EQ(Word(), 0x3F800000u);
     // Part 1 of the new word, then the preset's own work.
-    EXPECT_TRUE(
-        steps->Text()->toPlainText().startsWith(Joined(Word_Steps_Of(0x3F800000u))));
+    EXPECT_TRUE(steps->Text()->toPlainText().startsWith(Joined(Word_Steps_Of(0x3F800000u))));
     // The text's own keys move in the text and leave the word alone.
     for (const Qt::Key key :
          {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_End}) {
