@@ -7,10 +7,10 @@ import { Set_Scheme } from "./window.js";
 // `page`: the page's state (module, model, ended); `update_all()` shows the
 // word after a change; the handles of the modal boxes (`dialogs`), of
 // Enter Value and Details (`explore`), of Steps (`steps`), of the lab
-// (`lab`), of the clipboard and of the links; `close_menus()`.
+// (`lab`), of Practice (`practice`), of the clipboard and of the links; `close_menus()`.
 // Throws if a menu row names a window action the page lacks.
 // Returns {run_item(row), run_command(index), toggle_bit(n), update_history()}.
-export function Make_Commands(page, {update_all, dialogs, explore, steps, lab, clipboard, links, close_menus}) {
+export function Make_Commands(page, {update_all, dialogs, explore, steps, lab, practice, clipboard, links, close_menus}) {
   const module = page.module;
   const Blocked = () => page.ended || dialogs.is_open();
 
@@ -54,6 +54,7 @@ export function Make_Commands(page, {update_all, dialogs, explore, steps, lab, c
     close_menus();
     explore.close_details();
     steps.close();
+    practice.close();
     document.getElementById("Form_Main_Vantrel").hidden = true;
     document.getElementById("Ended").hidden = false;
   };
@@ -73,6 +74,7 @@ export function Make_Commands(page, {update_all, dialogs, explore, steps, lab, c
     Steps: () => steps.show(),
     Toggle_Bit: () => dialogs.show_toggle_bit(),
     About: () => dialogs.show_about(),
+    Practice: () => practice.show(),
   };
   for (const row of page.model.menu) {
     if (row.kind === "action" && !window_actions[row.action]) throw new Error("no window action " + row.action);

@@ -33,9 +33,10 @@ function Shortcut_Table(model) {
 
 // Takes every key of the page first. `page`: the page's state (model, ended);
 // the handles of the modal boxes (`dialogs`), the menus (`menus`), the
-// details panel (`explore`), the steps panel (`steps`) and the window's commands (`commands`:
+// details panel (`explore`), the steps panel (`steps`), the practice panel
+// (`practice`) and the window's commands (`commands`:
 // run_item(row), toggle_bit(n)).
-export function Build_Keyboard(page, {dialogs, menus, explore, steps, commands}) {
+export function Build_Keyboard(page, {dialogs, menus, explore, steps, practice, commands}) {
   const shortcuts = Shortcut_Table(page.model);
   window.addEventListener("keydown", event => {
     if (page.ended) return;
@@ -46,6 +47,7 @@ export function Build_Keyboard(page, {dialogs, menus, explore, steps, commands})
     if (menus.key(event)) return;
     if (event.target.closest && event.target.closest("#Details_Window") && explore.details_key(event)) return;
     if (event.target.closest && event.target.closest("#Steps_Window") && steps.key(event)) return;
+    if (event.target.closest && event.target.closest("#Practice_Window") && practice.key(event)) return;
     const key = Shortcut_Name(event);
     if (key === "F10") {
       // F10 takes the keyboard to the menu bar, as on the desktop.

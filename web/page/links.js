@@ -2,7 +2,8 @@
 // a typed value, the colouring scheme, the open views, embed and zoom),
 // follows a change of the fragment, and keeps the fragment up to date as the
 // word, the scheme and the open views change, replacing the history entry
-// (no new entry per click, no request). Edit, Copy Link and Open Link... The
+// (no new entry per click, no request); an open Practice panel's run is in
+// it too. Edit, Copy Link and Open Link... The
 // link's spelling is the module's alone (model/link_codec.h).
 import { Caption_Nodes } from "./captions.js";
 import { With_C_String } from "./c_string.js";
@@ -15,12 +16,14 @@ function Page_Base() {
 
 // `page`: the page's state (module, model, scheme, memo); `update_all()` shows
 // the word, `update_history()` the Undo and Redo items; the handles of the
-// modal boxes, of Details (`explore`), of Steps, of the lab and of the clipboard.
+// modal boxes, of Details (`explore`), of Steps, of the lab, of Practice and of
+// the clipboard.
 // Returns {open_start(), keep_address(), copy_link(), show_open_link()}.
-export function Build_Links(page, {update_all, update_history, dialogs, explore, steps, lab, clipboard}) {
+export function Build_Links(page, {update_all, update_history, dialogs, explore, steps, lab, practice, clipboard}) {
   const module = page.module;
   const details_panel = document.getElementById("Details_Window");
   const steps_panel = document.getElementById("Steps_Window");
+  const practice_panel = document.getElementById("Practice_Window");
   const message = document.getElementById("Link_Message");
   // The address is kept from the start's link on, and not while a link is
   // being opened.
@@ -30,7 +33,7 @@ export function Build_Links(page, {update_all, update_history, dialogs, explore,
   const Current_Link = base =>
     With_C_String(module, page.scheme, scheme => With_C_String(module, base, base_text =>
       module.UTF8ToString(module._vantrel_link(base_text, scheme, details_panel.open ? 1 : 0,
-                                               steps_panel.open ? 1 : 0))));
+                                               steps_panel.open ? 1 : 0, practice_panel.open ? 1 : 0))));
 
   // The fragment as the state now is; the plain address stays plain until the
   // state is other than the start's.
@@ -54,6 +57,7 @@ export function Build_Links(page, {update_all, update_history, dialogs, explore,
     // The open panels placed again at the new scale.
     explore.refresh_details();
     steps.refresh();
+    practice.place();
   };
   window.addEventListener("resize", Fit_Zoom);
 
@@ -88,6 +92,9 @@ export function Build_Links(page, {update_all, update_history, dialogs, explore,
       if (opened.steps) steps.show();
       else steps.close();
       page.memo.focus();
+      // Practice takes the focus to its answer box, as Help, Practice... does.
+      if (opened.practice !== null) practice.show(opened.practice);
+      else practice.close();
       // The lab last: a modal box, opened on the link's operation, not applied
       // (not over the error box of a link opened with a bad value).
       if (opened.lab !== null && !dialogs.is_open() && !(as_step && opened.failure)) {
@@ -124,7 +131,7 @@ export function Build_Links(page, {update_all, update_history, dialogs, explore,
   });
 
   const observer = new MutationObserver(Keep_Address);
-  for (const panel of [details_panel, steps_panel]) observer.observe(panel, {attributes: true, attributeFilter: ["open"]});
+  for (const panel of [details_panel, steps_panel, practice_panel]) observer.observe(panel, {attributes: true, attributeFilter: ["open"]});
   window.addEventListener("hashchange", () => {
     if (location.hash !== Current_Link("")) Open_Fragment(true);
   });

@@ -8,6 +8,7 @@ import { Make_Commands } from "./commands.js";
 import { Build_Dialogs } from "./dialogs.js";
 import { Build_Explore } from "./explore.js";
 import { Build_Lab } from "./lab.js";
+import { Build_Practice } from "./practice.js";
 import { Build_Steps } from "./steps.js";
 import { Build_Keyboard } from "./keyboard.js";
 import { Build_Links } from "./links.js";
@@ -59,11 +60,14 @@ async function Start(module_factory) {
                                        update_history: () => commands.update_history()});
   const steps = Build_Steps(page, {clipboard});
   const lab = Build_Lab(page, {dialogs, update_all, update_history: () => commands.update_history()});
+  const practice = Build_Practice(page, {update_all, update_history: () => commands.update_history(),
+                                         run_started: () => links.keep_address()});
   const links = Build_Links(page, {update_all, update_history: () => commands.update_history(),
-                                   dialogs, explore, steps, lab, clipboard});
+                                   dialogs, explore, steps, lab, practice, clipboard});
   page.scheme_changed = links.keep_address;
-  commands = Make_Commands(page, {update_all, dialogs, explore, steps, lab, clipboard, links, close_menus: menus.close});
-  Build_Keyboard(page, {dialogs, menus, explore, steps, commands});
+  commands = Make_Commands(page, {update_all, dialogs, explore, steps, lab, practice, clipboard, links,
+                                  close_menus: menus.close});
+  Build_Keyboard(page, {dialogs, menus, explore, steps, practice, commands});
 
   page.memo.setAttribute("aria-description", page.model.report_description);
   module._vantrel_set_separator(Browser_Decimal_Separator());
