@@ -42,8 +42,8 @@ export function Build_Practice(page, {update_all, update_history, run_started}) 
     document.getElementById("Practice_Question").textContent = run.question;
     // The live region stays in place, empty before an answer, so that each verdict is read out.
     verdict.textContent = run.verdict ?? "";
+    // Empty until a wrong answer: the pane keeps its place and says what comes there.
     steps.textContent = run.steps;
-    steps.hidden = run.steps === "";
     show_button.disabled = !run.can_show;
     Place();
   };
@@ -99,6 +99,7 @@ export function Build_Practice(page, {update_all, update_history, run_started}) 
   };
 
   document.getElementById("Practice_Window_Caption").textContent = model.practice_caption;
+  steps.dataset.placeholder = model.practice_steps_placeholder;
   Label("Practice_Kind_Prompt", model.practice_kind_prompt, kind_box);
   Label("Practice_Level_Prompt", model.practice_level_prompt, level_box);
   Label("Practice_Answer_Prompt", model.practice_answer_prompt, answer_box);
