@@ -24,6 +24,15 @@ constexpr std::array<std::string_view, kExercise_Level_Count> kLevel_Link_Names 
     "small_integers", "simple_fractions", "denormals", "edges"};
 constexpr int kLab_Operation_Count = 5;
 
+// The enumerator whose name in `names` (in enumerator order) is `name`.
+template <typename Enum, std::size_t N>
+std::optional<Enum> Named(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i] == name) return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
+
 // The words at the edges of the format, and a few in the middle of it that students trip on.
 constexpr std::array<std::uint32_t, 17> kEdge_Words = {
     0x00000000u,  // +0
@@ -159,10 +168,7 @@ std::string_view Kind_Name(Exercise_Kind kind) {
 }
 
 std::optional<Exercise_Kind> Kind_Of_Name(std::string_view name) {
-    for (std::size_t i = 0; i < kKind_Names.size(); ++i) {
-        if (kKind_Names[i] == name) return static_cast<Exercise_Kind>(i);
-    }
-    return std::nullopt;
+    return Named<Exercise_Kind>(kKind_Names, name);
 }
 
 std::string_view Level_Name(Exercise_Level level) {
@@ -174,10 +180,7 @@ std::string_view Level_Link_Name(Exercise_Level level) {
 }
 
 std::optional<Exercise_Level> Level_Of_Link_Name(std::string_view name) {
-    for (std::size_t i = 0; i < kLevel_Link_Names.size(); ++i) {
-        if (kLevel_Link_Names[i] == name) return static_cast<Exercise_Level>(i);
-    }
-    return std::nullopt;
+    return Named<Exercise_Level>(kLevel_Link_Names, name);
 }
 
 Single_Class Class_Of(std::uint32_t word) {

@@ -19,73 +19,18 @@ accessibility bus and checks
 Usage: accessibility_e2e.py VANTREL_BINARY VANTREL_REPORT_BINARY
 """
 
-import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+import atspi_driver as drive
+from atspi_driver import check, descendants, find, focus_window, wait_for, xdotool
 
 PROGRAM, REPORT_TOOL = sys.argv[1:3]
 MAIN_TITLE = "Dr. Orsk's Program to Vantrel"
 ABOUT_TITLE = "About Dr. Orsk's Vantrel V1.0"
 PI = 0x40490FDB
-
-failures = 0
-
-
-def check(condition, what):
-    global failures
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures += 1
-
-
-def wait_for(probe, seconds=10.0):
-    """The first true result of probe(), polled; None after `seconds`."""
-    deadline = time.monotonic() + seconds
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass  # deliver the events heard so far
-        try:
-            result = probe()
-        except Exception:  # the tree may change under the walk
-            result = None
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(0.1)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find(node, role, name=None, prefix=None):
-    for child in descendants(node):
-        if child.getRole() != role:
-            continue
-        if name is not None and child.name != name:
-            continue
-        if prefix is not None and not child.name.startswith(prefix):
-            continue
-        return child
-    return None
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def focus_window(title):
-    window = subprocess.run(
-        ["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-        check=True, capture_output=True, text=True, timeout=10).stdout.split()[0]
-    xdotool("windowfocus", "--sync", window)
 
 
 def report_of(word):
@@ -95,19 +40,8 @@ def report_of(word):
     return text.rstrip("\n") + "\n"
 
 
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-program = subprocess.Popen([PROGRAM], env=environment)
+program, app = drive.start(PROGRAM)
 try:
-    def application():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == program.pid:
-                return app
-        return None
-
-    app = wait_for(application, 20)
-    check(app is not None, "the program is on the accessibility bus")
-    if app is None:
-        sys.exit(1)
     frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, MAIN_TITLE), 20)
     check(frame is not None, "its main window is a frame named by its caption")
     if frame is None:
@@ -243,8 +177,4 @@ try:
         focus_window(ABOUT_TITLE)
         xdotool("key", "Return")
 finally:
-    program.terminate()
-    program.wait(timeout=10)
-
-print(f"{failures} failure(s)")
-sys.exit(1 if failures else 0)
+    drive.finish(program)

@@ -14,13 +14,13 @@ Usage: practice_e2e.py VANTREL_BINARY VANTREL_REPORT_BINARY
 """
 
 import json
-import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+import atspi_driver as drive
+from atspi_driver import check, descendants, find, focus_window, wait_for, xdotool
 
 PROGRAM, REPORT_TOOL = sys.argv[1:3]
 MAIN_TITLE = "Dr. Orsk's Program to Vantrel"
@@ -33,64 +33,9 @@ RUNS = [  # kind, level, seed
     ("predict", "edges", 16),
 ]
 
-failures = 0
-
-
-def check(condition, what):
-    global failures
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures += 1
-
-
-def wait_for(probe, seconds=10.0):
-    """The first true result of probe(), polled; None after `seconds`."""
-    deadline = time.monotonic() + seconds
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        try:
-            result = probe()
-        except Exception:  # the tree may change under the walk
-            result = None
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(0.05)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find(node, role, name=None, prefix=None):
-    for child in descendants(node):
-        if child.getRole() != role:
-            continue
-        if name is not None and child.name != name:
-            continue
-        if prefix is not None and not child.name.startswith(prefix):
-            continue
-        return child
-    return None
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
 
 def type_text(text):
     xdotool("type", "--delay", "2", "--", text)
-
-
-def focus_window(title):
-    window = subprocess.run(
-        ["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$"],
-        check=True, capture_output=True, text=True, timeout=10).stdout.split()[0]
-    xdotool("windowfocus", "--sync", window)
 
 
 def worksheet(kind, level, seed):
@@ -100,19 +45,8 @@ def worksheet(kind, level, seed):
     return [json.loads(line) for line in output.splitlines()]
 
 
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-program = subprocess.Popen([PROGRAM], env=environment)
+program, app = drive.start(PROGRAM)
 try:
-    def application():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == program.pid:
-                return app
-        return None
-
-    app = wait_for(application, 20)
-    check(app is not None, "the program is on the accessibility bus")
-    if app is None:
-        sys.exit(1)
     frame = wait_for(lambda: find(app, pyatspi.ROLE_FRAME, MAIN_TITLE), 20)
     check(frame is not None, "its main window is there")
     if frame is None:
@@ -212,8 +146,4 @@ try:
     check(wait_for(lambda: word() == int(task["word"], 16)),
           f"Alt+S shows the task's word {task['word']} in the window")
 finally:
-    program.terminate()
-    program.wait(10)
-
-print("failures:", failures)
-sys.exit(1 if failures else 0)
+    drive.finish(program)
