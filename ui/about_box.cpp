@@ -56,7 +56,6 @@ TForm_About::TForm_About(QWidget* parent)
     setObjectName(QStringLiteral("Form_About"));
     setWindowTitle(From_Utf8(model::kAbout_Caption));
     setFixedSize(392, 246);
-    setFont(Window_Font());
     setModal(true);
 
     Image1 = new Picture_Label(this, &Word_Picture, QRect(QPoint(8, 8), kWord_Picture_Size));
@@ -76,7 +75,6 @@ TForm_About::TForm_About(QWidget* parent)
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Help text"));
     Memo1->setGeometry(88, 8, 297, 153);
-    Memo1->setFont(Pixel_Font("MS Sans Serif", 11, true));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -92,6 +90,13 @@ TForm_About::TForm_About(QWidget* parent)
 }
 
 void TForm_About::showEvent(QShowEvent* event) {
+    // The fonts are loaded, and the help text laid out in them, when the box
+    // is first shown, not when the program starts.
+    if (!fonts_set_) {
+        fonts_set_ = true;
+        setFont(Window_Font());
+        Memo1->setFont(Pixel_Font("MS Sans Serif", 11, true));
+    }
     QDialog::showEvent(event);
     // Before the box is mapped: the window manager reads the hints once, when
     // it frames the box, and the frame is centred from the first showing.

@@ -33,6 +33,9 @@ class TForm_About : public QDialog {
     // with it out of sight the program could not be used. It comes straight back.
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool fonts_set_ = false;
 };
 
 }  // namespace vantrel::ui

@@ -27,6 +27,17 @@ Bevel_Panel::Bevel_Panel(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+QSize Bevel_Panel::sizeHint() const {
+    return text().isEmpty() ? minimumSizeHint() : QLabel::sizeHint();
+}
+
+QSize Bevel_Panel::minimumSizeHint() const {
+    if (!text().isEmpty()) return QLabel::minimumSizeHint();
+    const QMargins bevel = contentsMargins();
+    return QSize(bevel.left() + bevel.right(), bevel.top() + bevel.bottom())
+        .expandedTo(minimumSize());
+}
+
 void Bevel_Panel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);

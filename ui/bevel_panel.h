@@ -15,6 +15,12 @@ class Bevel_Panel : public QLabel {
 
     explicit Bevel_Panel(QWidget* parent = nullptr);
 
+    // Without a caption the panel holds other controls and its owner sets its
+    // size: its hints are the bevel alone, so no font is loaded to measure
+    // an empty caption.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
   signals:
     void Resized();
 

@@ -32,12 +32,13 @@ Bit_Cell_Row::Bit_Cell_Row(QWidget* parent, Colour_Scheme scheme,
     setObjectName(QStringLiteral("Panel_Top"));
     QPalette cell_colours;
     cell_colours.setColor(QPalette::WindowText, Qt::black);
+    const QFont cell_font = Bit_Cell_Font();
     int x = kFirst_Cell_Left;
     for (int n = 31; n >= 0; --n) {
         auto* cell = new Bit_Label(this);
         cells_[n] = cell;
         cell->setObjectName(QStringLiteral("Bit_Label_%1").arg(n));
-        cell->setFont(Bit_Cell_Font());
+        cell->setFont(cell_font);
         cell_colours.setColor(QPalette::Window, Cell_Colour(scheme, n));
         cell->setPalette(cell_colours);
         cell->setAutoFillBackground(true);

@@ -1,6 +1,9 @@
 #include "ui/fonts.h"
 
+#include <QFontInfo>
 #include <QStringList>
+#include <map>
+#include <utility>
 
 namespace vantrel::ui {
 
@@ -18,11 +21,20 @@ QFont Pixel_Font(const char* family, int pixels, bool bold, bool italic) {
     return font;
 }
 
+QFont With_Found_Family(QFont font) {
+    static std::map<std::pair<QString, bool>, QString> found;
+    const auto key = std::make_pair(font.family(), font.italic());
+    auto at = found.find(key);
+    if (at == found.end()) at = found.emplace(key, QFontInfo(font).family()).first;
+    font.setFamily(at->second);
+    return font;
+}
+
 QFont Bit_Cell_Font() {
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(30);
     font.setBold(true);
-    return font;
+    return With_Found_Family(font);
 }
 
 QFont Window_Font() {
@@ -33,10 +45,10 @@ QFont Report_Font() {
     // Whole-pixel advances (11 pixels here, not 11.4), so that the longest
     // line of any report fits the area, as on the desktops it was made for.
     font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
+    return With_Found_Family(font);
 }
 QFont Swatch_Font() {
-    return Pixel_Font("Arial", 19, true);
+    return With_Found_Family(Pixel_Font("Arial", 19, true));
 }
 
 }  // namespace vantrel::ui

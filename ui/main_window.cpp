@@ -52,8 +52,8 @@ QString To_QString(std::string_view text) {
 }
 
 QFont Button_Font_Of(const model::Tool_Button_Row& row) {
-    return Pixel_Font("Arial", model::kTool_Font_Pixels, true,
-                      row.font == model::Button_Font::Arial_Italic);
+    return With_Found_Family(Pixel_Font("Arial", model::kTool_Font_Pixels, true,
+                                        row.font == model::Button_Font::Arial_Italic));
 }
 
 }  // namespace
@@ -66,7 +66,6 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(Vantrel_Icon_Image())));
-    setFont(Window_Font());
     // The menu bar keeps the desktop's menu font, not the window's. The
     // desktop's font has no property marked as set, so it would inherit the
     // window's bold font: every property is marked set here.
@@ -121,6 +120,9 @@ TForm_Main_Vantrel::TForm_Main_Vantrel(QWidget* parent) : QMainWindow(parent) {
     connect(Panel_Tools_, &Bevel_Panel::Resized, this, &TForm_Main_Vantrel::Panel_ToolsResize);
     qApp->installEventFilter(new Keyboard_Filter(Memo1_, this));
 
+    // Last: every text shown in the window has a font of its own, and the
+    // report would otherwise be laid out once in this font, loading it for nothing.
+    setFont(Window_Font());
     setFixedSize(bit_row_->width(), kWindow_Height);
     Memo1_->setFocus();
 }
