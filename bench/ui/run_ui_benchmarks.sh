@@ -2,7 +2,7 @@
 # The desktop program's figures, each against its baseline, with the ratios:
 #   1. start-up to the first painted frame: the program's start-up against a
 #      minimal Qt main window with a menu bar and a text area (hyperfine, in a
-#      private Xvfb);
+#      private Xvfb), and the instructions of each (callgrind, if installed);
 #   2. peak resident memory of the same two processes;
 #   3. one command through the real window against the widget work alone
 #      (Google Benchmark, offscreen).
@@ -57,6 +57,22 @@ program_cpu=$(awk -F, 'NR == 2 { print $5 + $6 }' "$work/startup.csv")
 minimal_cpu=$(awk -F, 'NR == 3 { print $5 + $6 }' "$work/startup.csv")
 echo "startup_ratio $(ratio "$program_s" "$minimal_s") (wall, goal <= 1.3)," \
     "$(ratio "$program_cpu" "$minimal_cpu") (user + system time)"
+
+# Instructions are a figure the machine's other load leaves alone, unlike
+# times: the same start-up counted by callgrind, where valgrind is installed.
+if command -v valgrind >/dev/null; then
+    instructions() {
+        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.%p" "$startup" "$1" \
+            >/dev/null 2>&1
+        # The process's own file is the largest (Qt may start helpers).
+        awk '$1 == "totals:" { print $2 }' "$work"/callgrind.* | sort -n | tail -1
+        rm -f "$work"/callgrind.*
+    }
+    program_ir=$(instructions vantrel)
+    minimal_ir=$(instructions minimal)
+    echo "instructions: program ${program_ir}, minimal window ${minimal_ir}," \
+        "ratio $(ratio "$program_ir" "$minimal_ir")"
+fi
 
 echo
 echo "== Peak resident memory (median of 5 runs)"
