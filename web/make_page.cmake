@@ -1,8 +1,9 @@
 # Writes the self-contained page: the template with its style sheet, its
-# script (the page's modules as esbuild joins them) and the module (JavaScript
-# with the wasm inside) put in place, and its Content-Security-Policy naming
-# each inline script by its hash.
-#   cmake -DPAGE_DIR=... -DMODULE=vantrel_module.js -DSCRIPT=vantrel_page.js -DOUTPUT=vantrel.html
+# script (the page's modules as esbuild joins them), the module's script and
+# its wasm (base64, in an element of its own) put in place, and its
+# Content-Security-Policy naming each inline script by its hash.
+#   cmake -DPAGE_DIR=... -DMODULE=vantrel_module.js -DWASM_BASE64=vantrel_module.wasm.base64
+#         -DSCRIPT=vantrel_page.js -DOUTPUT=vantrel.html
 #         -P make_page.cmake
 cmake_minimum_required(VERSION 3.20)
 file(READ ${PAGE_DIR}/vantrel.html page)
@@ -20,7 +21,11 @@ file(READ ${SCRIPT} scripts)
 file(READ ${MODULE} module)
 escape_script_end(module)
 escape_script_end(scripts)
-string(REPLACE "<!-- module -->" "<script>\n${module}</script>" page "${page}")
+file(READ ${WASM_BASE64} wasm)
+# Data, not a script: the browser never runs it, and it needs no hash.
+string(REPLACE "<!-- module -->"
+       "<script type=\"application/octet-stream\" id=\"Vantrel_Wasm\">${wasm}</script>\n<script>\n${module}</script>"
+       page "${page}")
 string(REPLACE "<!-- scripts -->" "<script>\n\"use strict\";\n${scripts}</script>" page "${page}")
 
 # Base64 of a hexadecimal digest, as a CSP hash source wants it.
@@ -71,7 +76,7 @@ while(TRUE)
   endif()
   string(SUBSTRING "${rest}" 0 ${body_end} body)
   string(SUBSTRING "${rest}" ${body_end} -1 rest)
-  if(NOT tag MATCHES "[ \t\n]src=")
+  if(NOT tag MATCHES "[ \t\n]src=" AND NOT tag MATCHES "[ \t\n]type=\"application/octet-stream\"")
     string(SHA256 digest "${body}")
     hex_to_base64(${digest} base64)
     string(APPEND hashes " 'sha256-${base64}'")
