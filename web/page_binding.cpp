@@ -67,6 +67,45 @@ vantrel::Report& Last_Report() {
     return report;
 }
 
+// The browser's decimal separator, one byte ('.' for any other). The body is
+// JavaScript, which clang-format would respace.
+// clang-format off
+EM_JS(int, Browser_Decimal_Separator, (), {
+    const parts = new Intl.NumberFormat().formatToParts(1.5);
+    const separator = (parts.find(part => part.type === "decimal") || {}).value || ".";
+    return separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
+});
+// clang-format on
+
+// The browser is asked for its separator when a text first depends on it:
+// the first use of its number formatting costs the page's start tens of
+// milliseconds, and the report it opens on (the zero word's) has none.
+// Every call that may show or read a decimal value learns it first.
+bool g_separator_known = false;
+
+void Learn_Separator() {
+    if (g_separator_known) return;
+    vantrel::Set_Decimal_Separator(static_cast<char>(Browser_Decimal_Separator()));
+    g_separator_known = true;
+}
+
+char Page_Separator() {
+    Learn_Separator();
+    return vantrel::Decimal_Separator();
+}
+
+// The cells' word's report. While the separator is not known, a report that
+// is the same with a point and with a comma has none, and needs none.
+void Build_Page_Report(vantrel::Report& report) {
+    if (!g_separator_known) {
+        vantrel::Build_Report(Strip(), report, '.');
+        static vantrel::Report with_comma;
+        vantrel::Build_Report(Strip(), with_comma, ',');
+        if (with_comma.lines == report.lines) return;
+    }
+    vantrel::Build_Report(Strip(), report, Page_Separator());
+}
+
 const char* Kind_Name(vantrel::Command_Kind kind) {
     using K = vantrel::Command_Kind;
     switch (kind) {
@@ -94,7 +133,7 @@ const char* Kind_Name(vantrel::Command_Kind kind) {
 vantrel::Typed_Value Parse_Typed(const char* typed, int length) {
     return vantrel::Parse_Typed_Value(
         std::string_view(typed, static_cast<std::size_t>(length < 0 ? 0 : length)),
-        {.decimal_separator = vantrel::Decimal_Separator()});
+        {.decimal_separator = Page_Separator()});
 }
 
 std::string_view Text_Of(const char* text, int length) {
@@ -110,7 +149,7 @@ std::optional<vantrel::model::Lab_Preview> Lab_Preview_Of(int operation, const c
         return std::nullopt;
     return vantrel::model::Preview_Lab(static_cast<vantrel::Lab_Operation>(operation),
                                        State().Word(), Text_Of(y, y_length), Text_Of(z, z_length),
-                                       vantrel::Decimal_Separator());
+                                       Page_Separator());
 }
 
 // The parts of the page's link that the page does not show itself (the lab
@@ -251,6 +290,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_commands() {
 
 // 1 when the command changed (or kept) the word, 0 when it failed and left it.
 EMSCRIPTEN_KEEPALIVE int vantrel_run(int index) {
+    Learn_Separator();
     const auto commands = vantrel::Commands();
     if (index < 0 || index >= static_cast<int>(commands.size())) return 0;
     return State().Run(commands[index]).failed ? 0 : 1;
@@ -259,16 +299,19 @@ EMSCRIPTEN_KEEPALIVE int vantrel_run(int index) {
 // What the typed UTF-8 text would give, as the Enter Value prompt previews
 // it: the lines of the preview, or the reason the text is no value.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_value_preview(const char* typed, int length) {
+    Learn_Separator();
     return Joined_Lines(vantrel::Value_Preview(Parse_Typed(typed, length)));
 }
 
 // 1 when the typed text is a value: the prompt's OK is enabled.
 EMSCRIPTEN_KEEPALIVE int vantrel_is_value(const char* typed, int length) {
+    Learn_Separator();
     return Parse_Typed(typed, length).ok ? 1 : 0;
 }
 
 // Sets the word to the typed text's value: 1, or 0 (word kept) when it is none.
 EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed, int length) {
+    Learn_Separator();
     const vantrel::Typed_Value value = Parse_Typed(typed, length);
     if (!value.ok) return 0;
     State().Set_Typed_Word(std::string_view(typed, static_cast<std::size_t>(length)), value);
@@ -277,6 +320,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_enter_value(const char* typed, int length) {
 
 // The details of the cells' word, then the last float command's line.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_details() {
+    Learn_Separator();
     std::vector<std::string> lines =
         vantrel::Details_Lines(vantrel::Details_Of(Strip().Get_Integer()));
     lines.push_back(State().Last_Float_Line());
@@ -286,6 +330,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_details() {
 // Edit, Operate...: the preview's lines, or why an operand is none.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_lab_preview(int operation, const char* y, int y_length,
                                                      const char* z, int z_length) {
+    Learn_Separator();
     const auto preview = Lab_Preview_Of(operation, y, y_length, z, z_length);
     if (!preview) return Joined_Lines({"no such operation"});
     return preview->ok ? Joined_Lines(preview->lines) : Joined_Lines({preview->error});
@@ -295,6 +340,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_lab_preview(int operation, const char* 
 // an operand is none (the word kept).
 EMSCRIPTEN_KEEPALIVE int vantrel_run_lab(int operation, const char* y, int y_length, const char* z,
                                          int z_length) {
+    Learn_Separator();
     const auto preview = Lab_Preview_Of(operation, y, y_length, z, z_length);
     if (!preview || !preview->ok) return 0;
     State().Run_Lab(static_cast<vantrel::Lab_Operation>(operation), preview->y, preview->z);
@@ -304,11 +350,13 @@ EMSCRIPTEN_KEEPALIVE int vantrel_run_lab(int operation, const char* y, int y_len
 // The Steps view's lines: how the word encodes its value, how the last typed
 // value became it, how the last float command got it.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_steps() {
+    Learn_Separator();
     return Joined_Lines(State().Steps());
 }
 
 // The error box's text of a float command, lines separated by "\n".
 EMSCRIPTEN_KEEPALIVE const char* vantrel_error_text(int index) {
+    Learn_Separator();
     const auto commands = vantrel::Commands();
     std::string& text = Text_Buffer();
     text.clear();
@@ -351,10 +399,16 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_bit_number_reason(const char* typed) {
     return text.c_str();
 }
 
+// Learns the browser's separator ahead of need: the page calls this once
+// its first frame is shown.
+EMSCRIPTEN_KEEPALIVE void vantrel_learn_separator() {
+    Learn_Separator();
+}
+
 // Builds the report from the cells; its lines in UTF-8, separated by "\n".
 EMSCRIPTEN_KEEPALIVE const char* vantrel_report() {
     vantrel::Report& report = Last_Report();
-    vantrel::Build_Report(Strip(), report, vantrel::Decimal_Separator());
+    Build_Page_Report(report);
     std::string& text = Text_Buffer();
     text.clear();
     for (int i = 0; i < report.line_count; ++i) {
@@ -375,7 +429,7 @@ EMSCRIPTEN_KEEPALIVE int vantrel_swatch() {
 // count by vantrel_saved_file_size.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_saved_file() {
     vantrel::Report& report = Last_Report();
-    vantrel::Build_Report(Strip(), report, vantrel::Decimal_Separator());
+    Build_Page_Report(report);
     std::string& bytes = Text_Buffer();
     bytes.clear();
     vantrel::Append_Report_Text(bytes, report);
@@ -386,11 +440,6 @@ EMSCRIPTEN_KEEPALIVE int vantrel_saved_file_size() {
     return static_cast<int>(Text_Buffer().size());
 }
 
-// The browser's decimal separator, one byte.
-EMSCRIPTEN_KEEPALIVE void vantrel_set_separator(int separator) {
-    vantrel::Set_Decimal_Separator(static_cast<char>(separator));
-}
-
 // Opens the link (or, with `value_or_link`, a typed value or a link pasted
 // into Open Link) in `length` UTF-8 bytes at `text`: its word becomes the
 // word (at the start, `as_step` 0, with no step to undo), unless nothing of
@@ -399,6 +448,7 @@ EMSCRIPTEN_KEEPALIVE void vantrel_set_separator(int separator) {
 // was read.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_open_link(const char* text, int length, int as_step,
                                                    int value_or_link) {
+    Learn_Separator();
     const std::string_view link(text, static_cast<std::size_t>(length < 0 ? 0 : length));
     const vantrel::model::Decoded_Link decoded = value_or_link != 0
                                                      ? vantrel::model::Decode_Value_Or_Link(link)

@@ -15,12 +15,6 @@ import { Build_Links } from "./links.js";
 import { Build_Menus } from "./menus.js";
 import { Build_Tool_Bar, Build_Window, Word_Updater } from "./window.js";
 
-function Browser_Decimal_Separator() {
-  const parts = new Intl.NumberFormat().formatToParts(1.5);
-  const separator = (parts.find(part => part.type === "decimal") || {}).value || ".";
-  return separator.length === 1 && separator.charCodeAt(0) < 256 ? separator.charCodeAt(0) : 46;
-}
-
 // `module_factory`: the factory of the module's own script, which makes the
 // module over the cells' texts.
 async function Start(module_factory) {
@@ -38,7 +32,6 @@ async function Start(module_factory) {
   let commands = null;  // the window's commands, once the module is there
   // A click on a cell before then does nothing.
   Build_Window(page, n => commands?.toggle_bit(n));
-  page.memo.focus();
 
   const module = await module_factory({vantrelCells: page.cells});
   page.module = module;
@@ -70,14 +63,21 @@ async function Start(module_factory) {
   Build_Keyboard(page, {dialogs, menus, explore, steps, practice, commands});
 
   page.memo.setAttribute("aria-description", page.model.report_description);
-  module._vantrel_set_separator(Browser_Decimal_Separator());
+  // Focused here, in the same task as the window was built (no frame and no
+  // key comes between), so that the page is laid out once, complete.
+  page.memo.focus();
   update_all();
   commands.update_history();
   // The address's link, if any, after the zero word's report.
   links.open_start();
   document.documentElement.dataset.ready = "true";
   // For the benchmark: the first frame with the report has been produced.
-  requestAnimationFrame(() => setTimeout(() => performance.mark("vantrel-report-shown")));
+  // Then the browser's decimal separator, which that report did not need
+  // (a text that needs it sooner asks for it itself).
+  requestAnimationFrame(() => setTimeout(() => {
+    performance.mark("vantrel-report-shown");
+    setTimeout(() => module._vantrel_learn_separator());
+  }));
 }
 
 // The module's script, inline before this one, defines its factory globally.
