@@ -499,6 +499,7 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_link(const char* base, const char* sche
 // Help, Practice...: a new run of kind and level (their indices) from the
 // decimal `seed`; each call returns the run as Practice_Json shows it.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_start(int kind, int level, const char* seed) {
+    Learn_Separator();
     Practice().emplace(vantrel::model::Practice_Choice{static_cast<vantrel::Exercise_Kind>(kind),
                                                        static_cast<vantrel::Exercise_Level>(level),
                                                        std::strtoull(seed, nullptr, 10)});
@@ -506,22 +507,26 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_start(int kind, int level, con
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_state() {
+    Learn_Separator();
     return Practice() ? Practice_Json() : "null";
 }
 
 // The answer in `length` UTF-8 bytes at `answer`.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_check(const char* answer, int length) {
+    Learn_Separator();
     Practice()->Check(std::string_view(answer, static_cast<std::size_t>(length < 0 ? 0 : length)));
     return Practice_Json();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vantrel_practice_next() {
+    Learn_Separator();
     Practice()->Next();
     return Practice_Json();
 }
 
 // "Show in Window": 1 when the word was set (one step), 0 when there is none to show yet.
 EMSCRIPTEN_KEEPALIVE int vantrel_practice_show() {
+    Learn_Separator();
     return Practice() && vantrel::model::Show_In_Window(*Practice(), State()) ? 1 : 0;
 }
 
