@@ -71,7 +71,12 @@ std::uint64_t Order_Of_Two(std::uint64_t n) {
 }
 
 Exact_Rational Reduced(Exact_Rational x) {
-    if (x.numerator.Is_Zero()) return x;
+    if (x.numerator.Is_Zero()) {
+        // A zero (0 / 10 is 0 / 2^3 * ...) is 0 / 1: its expansion ends at once.
+        x.denominator = Big_Unsigned(1);
+        x.shift = 0;
+        return x;
+    }
     x.shift += Strip_Twos(x.numerator);
     x.shift -= Strip_Twos(x.denominator);
     if (Is_Small(x.denominator)) {

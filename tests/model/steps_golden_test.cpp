@@ -82,6 +82,8 @@ const Golden_Case kCases[] = {
     {"signalling_nan_fadd1_fails", [] { return After_Command(nullptr, 0x7FA00001u, "fadd1"); }},
     {"itof_of_16777217", [] { return After_Command(nullptr, 0x01000001u, "itof"); }},
     {"ftoi_of_-3.5", [] { return After_Command(nullptr, 0xC0600000u, "ftoi"); }},
+    // A zero quotient ends at once: no repeating block to look for.
+    {"zero_fdiv10", [] { return After_Command(nullptr, 0x80000000u, "fdiv10"); }},
 };
 
 class Steps_Golden : public testing::TestWithParam<Golden_Case> {};
