@@ -55,7 +55,7 @@ program_s=$(awk -F, 'NR == 2 { print $2 }' "$work/startup.csv")
 minimal_s=$(awk -F, 'NR == 3 { print $2 }' "$work/startup.csv")
 program_cpu=$(awk -F, 'NR == 2 { print $5 + $6 }' "$work/startup.csv")
 minimal_cpu=$(awk -F, 'NR == 3 { print $5 + $6 }' "$work/startup.csv")
-echo "startup_ratio $(ratio "$program_s" "$minimal_s") (wall, goal <= 1.3)," \
+echo "startup_ratio $(ratio "$program_s" "$minimal_s") (wall, goal <= 1.2)," \
     "$(ratio "$program_cpu" "$minimal_cpu") (user + system time)"
 
 # Instructions are a figure the machine's other load leaves alone, unlike
