@@ -164,12 +164,24 @@ const char* Bool_Text(bool value) {
     return value ? "true" : "false";
 }
 
-// {"read_any":..,"scheme":"Floating_Point","details":..,"steps":..,"lab":"add=0.2"|null,
-//  "embed":..,"zoom_fit":..,"zoom_percent":..,"failure":"ERROR..."|""}
 // Help, Practice...: the page's run, for as long as the page is open.
 std::optional<vantrel::model::Practice_Session>& Practice() {
     static std::optional<vantrel::model::Practice_Session> run;
     return run;
+}
+
+// '"kind":4,"level":1,"seed":"7"' (the seed null for a fresh run): the kind
+// and level by their indices, the seed in decimal, which a JavaScript number could not hold.
+void Append_Practice_Choice(std::string& json, vantrel::Exercise_Kind kind,
+                            vantrel::Exercise_Level level, std::optional<std::uint64_t> seed) {
+    json += "\"kind\":" + std::to_string(static_cast<int>(kind));
+    json += ",\"level\":" + std::to_string(static_cast<int>(level));
+    json += ",\"seed\":";
+    if (seed) {
+        vantrel::model::Append_Json_String(json, std::to_string(*seed));
+    } else {
+        json += "null";
+    }
 }
 
 // The run as the practice panel shows it:
@@ -179,10 +191,8 @@ const char* Practice_Json() {
     std::string& json = Text_Buffer();
     const vantrel::model::Practice_Session& run = *Practice();
     const vantrel::model::Practice_Choice& choice = run.Choice();
-    json = "{\"kind\":" + std::to_string(static_cast<int>(choice.kind));
-    json += ",\"level\":" + std::to_string(static_cast<int>(choice.level));
-    json += ",\"seed\":";
-    vantrel::model::Append_Json_String(json, std::to_string(choice.seed));
+    json = '{';
+    Append_Practice_Choice(json, choice.kind, choice.level, choice.seed);
     json += ",\"status\":";
     vantrel::model::Append_Json_String(json, run.Status_Text());
     json += ",\"question\":";
@@ -210,6 +220,9 @@ const char* Practice_Json() {
     return json.c_str();
 }
 
+// {"read_any":..,"scheme":"Floating_Point","details":..,"steps":..,"lab":"add=0.2"|null,
+//  "practice":{"kind":..,"level":..,"seed":"7"|null}|null,
+//  "embed":..,"zoom_fit":..,"zoom_percent":..,"failure":"ERROR..."|""}
 std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
     const vantrel::model::Link_State& state = decoded.state;
     std::string json = "{\"read_any\":";
@@ -234,14 +247,9 @@ std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
     }
     json += ",\"practice\":";
     if (state.practice) {
-        json += "{\"kind\":" + std::to_string(static_cast<int>(state.practice->kind));
-        json += ",\"level\":" + std::to_string(static_cast<int>(state.practice->level));
-        json += ",\"seed\":";
-        if (state.practice->seed) {
-            vantrel::model::Append_Json_String(json, std::to_string(*state.practice->seed));
-        } else {
-            json += "null";
-        }
+        json += '{';
+        Append_Practice_Choice(json, state.practice->kind, state.practice->level,
+                               state.practice->seed);
         json += '}';
     } else {
         json += "null";
