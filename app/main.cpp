@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "app/command_line.h"
 #include "core/decimal_separator.h"
@@ -14,6 +15,7 @@
 #include "model/window_texts.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
+#include "ui/font_config_preload.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/windows1252_qstring.h"
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     vantrel::Establish_Float_Settings();
+    std::jthread font_config = vantrel::ui::Start_Font_Config_Load();
     vantrel::Read_Decimal_Separator();
 
     // The program keeps nothing between runs: what Qt's own file dialog would
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    font_config.join();
     QApplication::setApplicationName(vantrel::ui::From_Utf8(vantrel::model::kApplication_Title));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(vantrel::ui::Vantrel_Icon_Image())));
     vantrel::ui::Install_Font_Substitutes();

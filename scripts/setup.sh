@@ -15,7 +15,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # (and Node.js with npm for the page's tools, unless one is installed).
 run_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libxcb1-dev
+  qt6-base-dev libxcb1-dev libfontconfig-dev
   nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core
 )

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -83,7 +84,7 @@ TForm_About::TForm_About(QWidget* parent)
     QPalette face = Memo1->palette();
     face.setColor(QPalette::Base, palette().color(QPalette::Button));
     Memo1->setPalette(face);
-    Memo1->setPlainText(From_Utf8(model::About_Help_Text()));
+    Memo1->document()->setPlainText(From_Utf8(model::About_Help_Text()));
     Memo1->installEventFilter(this);
 
     setTabOrder(BitBtn1, Memo1);

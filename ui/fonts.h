@@ -13,10 +13,11 @@ namespace vantrel::ui {
 void Install_Font_Substitutes();
 
 QFont Pixel_Font(const char* family, int pixels, bool bold, bool italic = false);
-// `font` asking for the family its family and slant were first found as here
-// (Liberation Sans for "Arial" where Arial is not installed). Qt looks a family
-// that is not installed up through fontconfig's fallbacks again for each size,
-// weight and script; the family found it loads directly. Loads `font`.
+// `font` asking for the installed family its family resolves to (Liberation
+// Sans for "Arial" where Arial is not installed), found once per family and
+// slant. Qt would search fontconfig's fallbacks for a family that is not
+// installed again for each size, weight and script; the family found it loads
+// directly.
 QFont With_Found_Family(QFont font);
 QFont Bit_Cell_Font();  // "Courier New", 30 pt, bold
 QFont Window_Font();    // "MS Sans Serif", 13 px, bold

@@ -1,5 +1,6 @@
 // Start-up to the first painted frame, for hyperfine: either the program's
-// own start-up (settings, application, main window with its About box) or a
+// own start-up (settings, fontconfig loaded beside the application as the
+// program does, application, main window with its About box) or a
 // minimal window of the same kind (a menu bar over a text area, filled once).
 // Either way the process quits as soon as the window has painted, and prints
 // its peak resident memory.
@@ -16,11 +17,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/decimal_separator.h"
 #include "core/float_settings.h"
 #include "model/window_texts.h"
 #include "ui/about_box.h"
+#include "ui/font_config_preload.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/windows1252_qstring.h"
@@ -75,11 +78,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool program = std::strcmp(argv[1], "vantrel") == 0;
+    std::jthread font_config;
     if (program) {
         vantrel::Establish_Float_Settings();
+        font_config = vantrel::ui::Start_Font_Config_Load();
         vantrel::Read_Decimal_Separator();
     }
     QApplication application(argc, argv);
+    if (font_config.joinable()) font_config.join();
     std::unique_ptr<QMainWindow> window;
     if (program) {
         QApplication::setApplicationName(

@@ -71,6 +71,8 @@ TEST_F(Start_Up, SwatchFillsTheToolPanelRightOfTheButtonsInsideItsFrame) {
     EXPECT_EQ(swatch.top(), 2);
     EXPECT_EQ(swatch.height(), 60);
     EXPECT_EQ(swatch.right() + 1, Window().Panel_Tools()->width() - 2);
+    EXPECT_EQ(QFontInfo(Window().Panel_Colors()->font()).family(),
+              QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(Start_Up, ToolButtonsStandWhereTheirRowsSayWithTheirCaptionsAndHints) {
@@ -82,6 +84,9 @@ TEST_F(Start_Up, ToolButtonsStandWhereTheirRowsSayWithTheirCaptionsAndHints) {
         EXPECT_EQ(button->toolTip(), From_Windows1252(row.hint));
         EXPECT_TRUE(button->font().bold());
         EXPECT_EQ(button->font().pixelSize(), 19);
+        // Liberation Sans, the metric twin of Arial, upright and italic.
+        EXPECT_EQ(QFontInfo(button->font()).family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(QFontInfo(button->font()).italic(), button->font().italic());
     }
     // The two Symbol-font captions show as Greek letters, e in italics, × and ÷ as themselves.
     EXPECT_EQ(Window().Tool_Button("SpeedButton_Float_Phi")->text(), QString(QChar(0x03C6)));
