@@ -1,10 +1,11 @@
 # Writes the self-contained page: the template with its style sheet, its
-# script (the page's modules as esbuild joins them), the module's script and
-# its wasm (base64, in an element of its own) put in place, and its
+# script (the page's modules as esbuild joins them), the module's script, its
+# wasm (deflated, in base64) and the model's JSON (as MODEL_PRINTER writes it
+# under NODE), each data in an element of its own, put in place, and its
 # Content-Security-Policy naming each inline script by its hash.
-#   cmake -DPAGE_DIR=... -DMODULE=vantrel_module.js -DWASM_BASE64=vantrel_module.wasm.base64
-#         -DSCRIPT=vantrel_page.js -DOUTPUT=vantrel.html
-#         -P make_page.cmake
+#   cmake -DPAGE_DIR=... -DMODULE=vantrel_module.js -DWASM_BASE64=vantrel_module.wasm.deflated.base64
+#         -DSCRIPT=vantrel_page.js -DNODE=node -DMODEL_PRINTER=vantrel_model_json.js
+#         -DOUTPUT=vantrel.html -P make_page.cmake
 cmake_minimum_required(VERSION 3.20)
 file(READ ${PAGE_DIR}/vantrel.html page)
 file(READ ${PAGE_DIR}/vantrel.css style)
@@ -22,9 +23,16 @@ file(READ ${MODULE} module)
 escape_script_end(module)
 escape_script_end(scripts)
 file(READ ${WASM_BASE64} wasm)
-# Data, not a script: the browser never runs it, and it needs no hash.
+execute_process(COMMAND ${NODE} --no-experimental-fetch ${MODEL_PRINTER}
+                OUTPUT_VARIABLE model OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE model_status)
+if(NOT model_status EQUAL 0 OR model STREQUAL "")
+  message(FATAL_ERROR "the model's JSON was not written (${model_status})")
+endif()
+# "<\/script" inside a JSON string is the same string.
+escape_script_end(model)
+# Data, not scripts: the browser never runs them, and they need no hash.
 string(REPLACE "<!-- module -->"
-       "<script type=\"application/octet-stream\" id=\"Vantrel_Wasm\">${wasm}</script>\n<script>\n${module}</script>"
+       "<script type=\"application/octet-stream\" id=\"Vantrel_Wasm\">${wasm}</script>\n<script type=\"application/json\" id=\"Vantrel_Model\">${model}</script>\n<script>\n${module}</script>"
        page "${page}")
 string(REPLACE "<!-- scripts -->" "<script>\n\"use strict\";\n${scripts}</script>" page "${page}")
 
@@ -76,7 +84,7 @@ while(TRUE)
   endif()
   string(SUBSTRING "${rest}" 0 ${body_end} body)
   string(SUBSTRING "${rest}" ${body_end} -1 rest)
-  if(NOT tag MATCHES "[ \t\n]src=" AND NOT tag MATCHES "[ \t\n]type=\"application/octet-stream\"")
+  if(NOT tag MATCHES "[ \t\n]src=" AND NOT tag MATCHES "[ \t\n]type=\"application/(octet-stream|json)\"")
     string(SHA256 digest "${body}")
     hex_to_base64(${digest} base64)
     string(APPEND hashes " 'sha256-${base64}'")

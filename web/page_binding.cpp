@@ -1,7 +1,8 @@
-// The functions the page calls: the model it draws (menus, tool bar, schemes,
-// texts), and the word's state over the page's 32 cells: run a command of the
-// command table, flip a bit, set a typed value, undo and redo; the report and
-// the details of the word.
+// The functions the page calls: the command table, and the word's state over
+// the page's 32 cells: run a command of the command table, flip a bit, set a
+// typed value, undo and redo; the report and the details of the word. (The
+// model the page draws, menus, tool bar, schemes and texts, is in the page
+// itself, as model_json_print.cpp writes it.)
 //
 // Strings come back as pointers to UTF-8 text (or, for the saved file, to
 // Windows-1252 bytes) that stay valid until the next call of the same kind.
@@ -269,13 +270,6 @@ std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
 }  // namespace
 
 extern "C" {
-
-// The model the page draws, as JSON (model/model_json.h).
-EMSCRIPTEN_KEEPALIVE const char* vantrel_model() {
-    std::string& json = Text_Buffer();
-    json = vantrel::model::Model_Json();
-    return json.c_str();
-}
 
 // The command table as JSON: [{"handler":..,"name":..,"kind":..}, ...] in
 // table order; the index is what vantrel_run takes. All names are ASCII.

@@ -3,6 +3,7 @@
 // Nothing runs once the page has ended or while a modal box is open.
 import { Set_Item_Enabled } from "./menus.js";
 import { Set_Scheme } from "./window.js";
+import { Module_Text } from "./c_string.js";
 
 // `page`: the page's state (module, model, ended); `update_all()` shows the
 // word after a change; the handles of the modal boxes (`dialogs`), of
@@ -30,7 +31,7 @@ export function Make_Commands(page, {update_all, dialogs, explore, steps, lab, p
       // The word stays, but the details and the steps show the failed command.
       explore.refresh_details();
       steps.refresh();
-      dialogs.show_error(module.UTF8ToString(module._vantrel_error_text(index)));
+      dialogs.show_error(Module_Text(module, module._vantrel_error_text(index)));
     }
     Update_History_Items();
   };

@@ -3,7 +3,7 @@
 // explore.js's, shown and closed through these). While one is open the
 // window takes no commands. (The details panel is a dialog too, but not modal.)
 import { Caption_Nodes } from "./captions.js";
-import { With_C_String } from "./c_string.js";
+import { Module_Text, With_C_String } from "./c_string.js";
 import { Shortcut_Name } from "./keyboard.js";
 import { Draw_About_Pictures } from "./pictures.js";
 import { Download_Report, Saved_File_Name } from "./saved_file.js";
@@ -77,7 +77,7 @@ export function Build_Dialogs(page, toggle_bit) {
     const bit = With_C_String(module, number.value, module._vantrel_bit_number);
     if (bit < 0) {
       Show_Reason(With_C_String(module, number.value,
-                                typed => module.UTF8ToString(module._vantrel_bit_number_reason(typed))));
+                                typed => Module_Text(module, module._vantrel_bit_number_reason(typed))));
       number.select();
       number.focus();
       return;

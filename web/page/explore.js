@@ -6,7 +6,7 @@
 //    the last float command for as long as it is open. Its lines can be
 //    selected and copied (Ctrl+C), or all copied at once ("Copy All").
 import { Caption_Nodes } from "./captions.js";
-import { With_C_String } from "./c_string.js";
+import { Module_Text, With_C_String } from "./c_string.js";
 import { Shortcut_Name } from "./keyboard.js";
 import { Place_Panel } from "./panel_place.js";
 
@@ -20,7 +20,7 @@ export function Build_Explore(page, {dialogs, clipboard, update_all, update_hist
   const Preview_Value = () => {
     const text = document.getElementById("Value_Box").value;
     document.getElementById("Preview").textContent = With_C_String(
-        module, text, (typed, length) => module.UTF8ToString(module._vantrel_value_preview(typed, length)));
+        module, text, (typed, length) => Module_Text(module, module._vantrel_value_preview(typed, length)));
     document.getElementById("Enter_Value_OK").disabled = !With_C_String(module, text, module._vantrel_is_value);
   };
 
@@ -56,7 +56,7 @@ export function Build_Explore(page, {dialogs, clipboard, update_all, update_hist
   // New texts in the rows there are: the selection stays where it was.
   const Refresh_Details = () => {
     if (!panel.open) return;
-    const lines = module.UTF8ToString(module._vantrel_details()).split("\n");
+    const lines = Module_Text(module, module._vantrel_details()).split("\n");
     const items = Items();
     for (let i = items.length - 1; i >= lines.length; --i) items.pop().remove();
     lines.forEach((line, i) => {

@@ -5,7 +5,7 @@
 // Enter) sets the word to the result as one step; OK stays disabled while an
 // operand is no value.
 import { Caption_Nodes } from "./captions.js";
-import { With_C_String } from "./c_string.js";
+import { Module_Text, With_C_String } from "./c_string.js";
 
 // `page`: the page's state (module, model); `dialogs`: the modal boxes'
 // handle (show, close); `update_all()` shows the word after a change,
@@ -26,7 +26,7 @@ export function Build_Lab(page, {dialogs, update_all, update_history}) {
     const is_fused = Number(operation_box.value) === fused;
     z_box.disabled = !is_fused;
     document.getElementById("Z_Prompt").classList.toggle("disabled", !is_fused);
-    const text = With_Operands((...operands) => module.UTF8ToString(module._vantrel_lab_preview(...operands)));
+    const text = With_Operands((...operands) => Module_Text(module, module._vantrel_lab_preview(...operands)));
     document.getElementById("Lab_Preview").textContent = text;
     // The preview's first line is the operand x; anything else is a reason.
     document.getElementById("Lab_OK").disabled = !text.startsWith("x = ");

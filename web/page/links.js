@@ -6,7 +6,7 @@
 // it too. Edit, Copy Link and Open Link... The
 // link's spelling is the module's alone (model/link_codec.h).
 import { Caption_Nodes } from "./captions.js";
-import { With_C_String } from "./c_string.js";
+import { Module_Text, With_C_String } from "./c_string.js";
 import { Set_Scheme } from "./window.js";
 
 // The page's address without its fragment.
@@ -32,7 +32,7 @@ export function Build_Links(page, {update_all, update_history, dialogs, explore,
 
   const Current_Link = base =>
     With_C_String(module, page.scheme, scheme => With_C_String(module, base, base_text =>
-      module.UTF8ToString(module._vantrel_link(base_text, scheme, details_panel.open ? 1 : 0,
+      Module_Text(module, module._vantrel_link(base_text, scheme, details_panel.open ? 1 : 0,
                                                steps_panel.open ? 1 : 0, practice_panel.open ? 1 : 0))));
 
   // The fragment as the state now is; the plain address stays plain until the
@@ -79,7 +79,7 @@ export function Build_Links(page, {update_all, update_history, dialogs, explore,
   // start (`as_step` false) or as one step; returns the module's failure text.
   const Open = (text, as_step, value_or_link) => {
     const opened = JSON.parse(With_C_String(module, text, (pointer, length) =>
-      module.UTF8ToString(module._vantrel_open_link(pointer, length, as_step ? 1 : 0, value_or_link ? 1 : 0))));
+      Module_Text(module, module._vantrel_open_link(pointer, length, as_step ? 1 : 0, value_or_link ? 1 : 0))));
     if (!opened.read_any) return opened.failure;
     opening = true;
     try {

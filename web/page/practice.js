@@ -5,7 +5,7 @@
 // the module's (model/practice_session.h) and stays for as long as the page
 // is open, closed or not. "Show in Window" sets the word as one step.
 import { Caption_Nodes, Mnemonic_Of } from "./captions.js";
-import { With_C_String } from "./c_string.js";
+import { Module_Text, With_C_String } from "./c_string.js";
 import { Shortcut_Name } from "./keyboard.js";
 import { Place_Panel } from "./panel_place.js";
 
@@ -51,20 +51,20 @@ export function Build_Practice(page, {update_all, update_history, run_started}) 
   const Start = (kind, level, seed) => {
     answer_box.value = "";
     Show_Run(With_C_String(module, seed, seed_text =>
-      module.UTF8ToString(module._vantrel_practice_start(kind, level, seed_text))));
+      Module_Text(module, module._vantrel_practice_start(kind, level, seed_text))));
     run_started();
   };
   const Start_Chosen = () => Start(Number(kind_box.value), Number(level_box.value), Random_Seed());
 
   const Check = () => {
     Show_Run(With_C_String(module, answer_box.value, (answer, length) =>
-      module.UTF8ToString(module._vantrel_practice_check(answer, length))));
+      Module_Text(module, module._vantrel_practice_check(answer, length))));
     answer_box.focus();
   };
 
   const Next = () => {
     answer_box.value = "";
-    Show_Run(module.UTF8ToString(module._vantrel_practice_next()));
+    Show_Run(Module_Text(module, module._vantrel_practice_next()));
     answer_box.focus();
   };
 

@@ -3,6 +3,7 @@
 // area holds the focus from the start. The page's state is made here and
 // handed to the parts that need it; the parts that need each other get
 // closures over the handles made below.
+import { Module_Text } from "./c_string.js";
 import { Build_Clipboard } from "./clipboard.js";
 import { Make_Commands } from "./commands.js";
 import { Build_Dialogs } from "./dialogs.js";
@@ -13,6 +14,7 @@ import { Build_Steps } from "./steps.js";
 import { Build_Keyboard } from "./keyboard.js";
 import { Build_Links } from "./links.js";
 import { Build_Menus } from "./menus.js";
+import { Wasm_From_Page } from "./wasm_bytes.js";
 import { Build_Tool_Bar, Build_Window, Word_Updater } from "./window.js";
 
 // `module_factory`: the factory of the module's own script, which makes the
@@ -33,10 +35,11 @@ async function Start(module_factory) {
   // A click on a cell before then does nothing.
   Build_Window(page, n => commands?.toggle_bit(n));
 
-  const module = await module_factory({vantrelCells: page.cells});
+  const module = await module_factory({vantrelCells: page.cells, wasmBinary: await Wasm_From_Page()});
   page.module = module;
-  page.model = JSON.parse(module.UTF8ToString(module._vantrel_model()));
-  page.command_table = JSON.parse(module.UTF8ToString(module._vantrel_commands()));
+  // The model's JSON was written into the page by the module's code as the page was made.
+  page.model = JSON.parse(document.getElementById("Vantrel_Model").textContent);
+  page.command_table = JSON.parse(Module_Text(module, module._vantrel_commands()));
   document.title = page.model.caption;
   document.getElementById("Form_Main_Vantrel_Caption").textContent = page.model.caption;
 

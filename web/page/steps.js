@@ -6,6 +6,7 @@
 import { Caption_Nodes } from "./captions.js";
 import { Shortcut_Name } from "./keyboard.js";
 import { Place_Panel } from "./panel_place.js";
+import { Module_Text } from "./c_string.js";
 
 // The keys the text keeps for itself: they scroll it, and the window's
 // shortcuts for them do not act there.
@@ -21,7 +22,7 @@ export function Build_Steps(page, {clipboard}) {
 
   const Refresh = () => {
     if (!panel.open) return;
-    const steps = module.UTF8ToString(module._vantrel_steps());
+    const steps = Module_Text(module, module._vantrel_steps());
     // The same text keeps the selection and the place read.
     if (text.textContent !== steps) text.textContent = steps;
     Place();

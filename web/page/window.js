@@ -2,6 +2,8 @@
 // their text), the tool bar runs the module's commands, and the word updater
 // shows the report and the swatch the module builds.
 
+import { Module_Text } from "./c_string.js";
+
 // Where every report line's value starts.
 const kReport_Value_Column = 25;
 
@@ -84,7 +86,7 @@ export function Word_Updater(page, refresh_details) {
 
   return function Update_All() {
     const module = page.module;
-    const report = module.UTF8ToString(module._vantrel_report());
+    const report = Module_Text(module, module._vantrel_report());
     page.memo.textContent = report;
     document.getElementById("Print_Report").textContent = report;
     page.memo.setSelectionRange(0, 0);
