@@ -1,6 +1,7 @@
 // The browser page's figures, in Debian's headless Chromium:
 //   page load: navigation start to the zero word's report shown (median of 30 loads),
-//              beside the same figure for a minimal page (a title and a line of text)
+//              beside the same figure for a minimal page (a title and a line of text),
+//              the two loaded in turn
 //   command:   a key press (keydown) to the repainted report (median of 1,000 commands)
 //   size:      vantrel.html in bytes
 // Usage: node bench/web/page_bench.mjs build/release/web/vantrel.html
@@ -26,24 +27,28 @@ const Print = (name, value, goal, unit) =>
 const browser = await chromium.launch({ executablePath: process.env.VANTREL_CHROMIUM || "/usr/bin/chromium" });
 const url = pathToFileURL(kPage).href;
 
-// Page load: each load in a fresh context, so nothing is cached between loads.
-async function Load_Times(page_url, mark) {
-  const times = [];
-  for (let i = 0; i < kLoads; ++i) {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.goto(page_url);
-    await page.waitForFunction(name => performance.getEntriesByName(name).length > 0, mark);
-    times.push(await page.evaluate(name => performance.getEntriesByName(name)[0].startTime, mark));
-    await context.close();
-  }
-  return times;
+// Page load: each load in a fresh context, so nothing is cached between
+// loads; the page's and the minimal page's loads take turns, so that a
+// change in the machine's load falls on both.
+async function Load_Time(page_url, mark) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(page_url);
+  await page.waitForFunction(name => performance.getEntriesByName(name).length > 0, mark);
+  const time = await page.evaluate(name => performance.getEntriesByName(name)[0].startTime, mark);
+  await context.close();
+  return time;
 }
-const loads = await Load_Times(url, "vantrel-report-shown");
 const scratch = mkdtempSync(join(tmpdir(), "vantrel-bench-"));
 writeFileSync(join(scratch, "minimal.html"), "<!DOCTYPE html><title>Minimal</title><p>A line of text.</p>" +
   "<script>requestAnimationFrame(() => setTimeout(() => performance.mark('shown')))</script>");
-const minimal_loads = await Load_Times(pathToFileURL(join(scratch, "minimal.html")).href, "shown");
+const minimal_url = pathToFileURL(join(scratch, "minimal.html")).href;
+const loads = [];
+const minimal_loads = [];
+for (let i = 0; i < kLoads; ++i) {
+  loads.push(await Load_Time(url, "vantrel-report-shown"));
+  minimal_loads.push(await Load_Time(minimal_url, "shown"));
+}
 rmSync(scratch, { recursive: true });
 
 // Commands: real key events; each is timed from the event's time stamp to
@@ -85,7 +90,8 @@ const work_ms = await page.evaluate(({ count, presses }) => {
 await browser.close();
 
 Print("page load to report shown (median)", Median(loads), kGoals.load_ms, "ms");
-console.log(`${"  (a minimal page, median)".padEnd(34)} ${Median(minimal_loads).toFixed(2).padStart(10)} ms`);
+console.log(`${"  (a minimal page, median)".padEnd(34)} ${Median(minimal_loads).toFixed(2).padStart(10)} ms` +
+  `   ratio ${(Median(loads) / Median(minimal_loads)).toFixed(2)} (goal under 2)`);
 Print("key to repainted report (median)", Median(command_times), kGoals.command_ms, "ms");
 console.log(`${"  (command and layout alone, mean)".padEnd(34)} ${work_ms.toFixed(2).padStart(10)} ms`);
 Print("vantrel.html", statSync(kPage).size, kGoals.size_bytes, "bytes");
