@@ -1,6 +1,8 @@
 // The menu bar and its drop-down menus: mouse, mnemonics and arrow keys.
 // Choosing an item closes every menu, gives the focus back to the report and
-// runs the target of the item's model row.
+// runs the target of the item's model row. The drop-down menus, hidden until
+// opened, are built after the window's first frame, or when first opened if
+// that comes sooner.
 import { Caption_Nodes, Mnemonic_Of } from "./captions.js";
 import { Page_Zoom } from "./panel_place.js";
 
@@ -19,16 +21,20 @@ function Place_Popup({popup, owner, beside}) {
   popup.style.top = (beside ? place.top / zoom - 4 : place.bottom / zoom) + "px";
 }
 
+// `item` may be null: an item of a menu not built yet, which takes its state when built.
 export function Set_Item_Enabled(item, enabled) {
+  if (item === null) return;
   if (enabled) item.removeAttribute("aria-disabled");
   else item.setAttribute("aria-disabled", "true");
 }
 
-// `page`: the page's state (model, command_table, memo); `run_item(row)` runs the
-// target of a chosen item's model row. Returns the menus' handle:
-// close(), key(event), open_first() and open_mnemonic(letter).
-export function Build_Menus(page, run_item) {
-  const bar = [];   // menu bar entries: {button, popup}
+// `page`: the page's state (model, command_table, memo, scheme); `run_item(row)`
+// runs the target of a chosen item's model row; `popups_built()` is called once
+// the drop-down menus exist, to give their items the state of the moment.
+// Returns the menus' handle: close(), key(event), open_first(),
+// open_mnemonic(letter) and build_popups().
+export function Build_Menus(page, run_item, popups_built) {
+  const bar = [];   // menu bar entries: {button, name, caption, popup (once built)}
   const open = [];  // the open popups, outermost first: {popup, owner, beside}
 
   // The model's rows in `parent`, in menu order.
@@ -59,7 +65,7 @@ export function Build_Menus(page, run_item) {
       item.dataset.mnemonic = Mnemonic_Of(caption);
       const checkable = row.kind === "scheme";
       item.setAttribute("role", checkable ? "menuitemcheckbox" : "menuitem");
-      if (checkable) item.setAttribute("aria-checked", String(row.checked));
+      if (checkable) item.setAttribute("aria-checked", String(row.scheme === page.scheme));
       const check = document.createElement("span");
       check.className = "check";
       const label = document.createElement("span");
@@ -122,7 +128,14 @@ export function Build_Menus(page, run_item) {
     if (had_focus) page.memo.focus();
   };
 
+  const Build_Popups = () => {
+    if (bar.length === 0 || bar[0].popup) return;
+    for (const entry of bar) entry.popup = Build_Popup(Rows_In(entry.name), entry.name, entry.caption);
+    popups_built();
+  };
+
   const Open_Bar_Menu = (entry, focus_first) => {
+    Build_Popups();
     Close_Popups_From(0);
     Show_Popup(entry.popup, entry.button, false);
     const first = Items_Of(entry.popup)[0];
@@ -218,10 +231,10 @@ export function Build_Menus(page, run_item) {
     button.setAttribute("aria-expanded", "false");
     button.dataset.mnemonic = Mnemonic_Of(caption);
     button.append(...Caption_Nodes(caption));
-    const entry = {button, popup: Build_Popup(Rows_In(name), name, caption)};
+    const entry = {button, name, caption, popup: null};
     // Owned by its entry, so a screen reader finds the menu under the menu bar;
     // named by the caption, as the popup's items would otherwise join the name.
-    button.setAttribute("aria-owns", entry.popup.id);
+    button.setAttribute("aria-owns", name + "_Popup");
     button.setAttribute("aria-label", caption.replace("&", ""));
     button.addEventListener("mousedown", event => {
       event.preventDefault();
@@ -251,5 +264,6 @@ export function Build_Menus(page, run_item) {
       if (entry) Open_Bar_Menu(entry, true);
       return entry !== undefined;
     },
+    build_popups: Build_Popups,
   };
 }

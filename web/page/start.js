@@ -44,7 +44,7 @@ async function Start(module_factory) {
   document.getElementById("Form_Main_Vantrel_Caption").textContent = page.model.caption;
 
   Build_Tool_Bar(page, index => commands.run_command(index));
-  const menus = Build_Menus(page, row => commands.run_item(row));
+  const menus = Build_Menus(page, row => commands.run_item(row), () => commands.update_history());
   const dialogs = Build_Dialogs(page, n => commands.toggle_bit(n));
   const clipboard = Build_Clipboard(page.memo);
   const update_all = Word_Updater(page, () => {
@@ -73,12 +73,14 @@ async function Start(module_factory) {
   commands.update_history();
   // The address's link, if any, after the zero word's report.
   links.open_start();
-  document.documentElement.dataset.ready = "true";
   // For the benchmark: the first frame with the report has been produced.
-  // Then the browser's decimal separator, which that report did not need
-  // (a text that needs it sooner asks for it itself).
+  // Then the drop-down menus (a menu opened sooner builds them itself), and
+  // the browser's decimal separator, which that report did not need (a text
+  // that needs it sooner asks for it itself).
   requestAnimationFrame(() => setTimeout(() => {
     performance.mark("vantrel-report-shown");
+    menus.build_popups();
+    document.documentElement.dataset.ready = "true";
     setTimeout(() => module._vantrel_learn_separator());
   }));
 }

@@ -60,7 +60,8 @@ export function Build_Tool_Bar(page, run_command) {
 export function Set_Scheme(page, scheme) {
   page.scheme = scheme;
   for (const row of page.model.menu) {
-    if (row.kind === "scheme") document.getElementById(row.name).setAttribute("aria-checked", String(row.scheme === scheme));
+    // Not there before the menus are built: they take page.scheme then.
+    if (row.kind === "scheme") document.getElementById(row.name)?.setAttribute("aria-checked", String(row.scheme === scheme));
   }
   const colours = page.model.schemes[scheme];
   for (let n = 0; n < 32; ++n) page.cells[n].style.backgroundColor = colours[n];
