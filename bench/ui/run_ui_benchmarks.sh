@@ -51,12 +51,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "== Start-up to the first painted frame (Xvfb $display)"
 hyperfine --style basic --warmup 3 --runs 30 --export-csv "$work/startup.csv" \
     "$startup vantrel" "$startup minimal"
+# hyperfine's CSV: command,mean,stddev,median,user,system,min,max
 program_s=$(awk -F, 'NR == 2 { print $2 }' "$work/startup.csv")
 minimal_s=$(awk -F, 'NR == 3 { print $2 }' "$work/startup.csv")
+program_median=$(awk -F, 'NR == 2 { print $4 }' "$work/startup.csv")
+minimal_median=$(awk -F, 'NR == 3 { print $4 }' "$work/startup.csv")
 program_cpu=$(awk -F, 'NR == 2 { print $5 + $6 }' "$work/startup.csv")
 minimal_cpu=$(awk -F, 'NR == 3 { print $5 + $6 }' "$work/startup.csv")
-echo "startup_ratio $(ratio "$program_s" "$minimal_s") (wall, goal <= 1.2)," \
-    "$(ratio "$program_cpu" "$minimal_cpu") (user + system time)"
+echo "startup_ratio $(ratio "$program_median" "$minimal_median") (wall, medians, goal <= 1.2)," \
+    "$(ratio "$program_s" "$minimal_s") (wall, means), $(ratio "$program_cpu" "$minimal_cpu") (user + system time)"
 
 # Instructions are a figure the machine's other load leaves alone, unlike
 # times: the same start-up counted by callgrind, where valgrind is installed.
