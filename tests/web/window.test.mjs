@@ -4,7 +4,8 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { test } from "node:test";
-import { Cells_Word, kPage, Native_Raw, Native_Reports, Page_Session, Report_Of, Type_Word } from "./page_fixture.mjs";
+import { Cells_Word, kPage, Launch, Native_Raw, Native_Reports, Page_Session, Report_Of, Start_Server, Type_Word }
+  from "./page_fixture.mjs";
 
 const session = Page_Session();
 
@@ -216,4 +217,33 @@ test("File, Exit ends the program", async () => {
   assert.ok(await page.isHidden("#Form_Main_Vantrel"));
   assert.ok(await page.isVisible("#Ended"));
   assert.ok(await page.isHidden("#Details_Window"));
+});
+
+// The drop-down menus are built after the window's first frame; a menu opened
+// before that frame builds them then, with the state of that moment.
+test("a menu opened before the first frame is built then, with the scheme and Undo of the moment", async () => {
+  const { server, url } = await Start_Server();
+  const browser = await Launch();
+  try {
+    const page = await browser.newPage();
+    // No frame comes: the menus wait for one.
+    await page.addInitScript(() => { window.requestAnimationFrame = () => 0; });
+    await page.goto(url + "#v1;w=3F800000;scheme=irgb");
+    await page.waitForFunction(() => document.getElementById("Memo1").value.includes("3F800000"));
+    assert.equal(await page.locator("#ColorasIRGB1").count(), 0);
+    await page.keyboard.press("Alt+KeyO");
+    assert.equal(await page.getAttribute("#ColorasIRGB1", "aria-checked"), "true");
+    assert.equal(await page.getAttribute("#ColorasInteger1", "aria-checked"), "false");
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Alt+KeyE");
+    assert.equal(await page.getAttribute("#Undo1", "aria-disabled"), "true");
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("Alt+KeyE");
+    assert.equal(await page.getAttribute("#Undo1", "aria-disabled"), null);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
+  } finally {
+    await browser.close();
+    server.close();
+  }
 });
