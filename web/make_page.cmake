@@ -1,8 +1,9 @@
 # Writes the self-contained page: the template with its style sheet, its
 # script (the page's modules as esbuild joins them), the module's script, its
-# wasm (deflated, in base64) and the model's JSON (as MODEL_PRINTER writes it
-# under NODE), each data in an element of its own, put in place, and its
-# Content-Security-Policy naming each inline script by its hash.
+# wasm (deflated, in base64), the model's JSON and the start's JSON (as
+# MODEL_PRINTER writes them under NODE), each data in an element of its own,
+# put in place, and its Content-Security-Policy naming each inline script by
+# its hash.
 #   cmake -DPAGE_DIR=... -DMODULE=vantrel_module.js -DWASM_BASE64=vantrel_module.wasm.deflated.base64
 #         -DSCRIPT=vantrel_page.js -DNODE=node -DMODEL_PRINTER=vantrel_model_json.js
 #         -DOUTPUT=vantrel.html -P make_page.cmake
@@ -23,16 +24,22 @@ file(READ ${MODULE} module)
 escape_script_end(module)
 escape_script_end(scripts)
 file(READ ${WASM_BASE64} wasm)
-execute_process(COMMAND ${NODE} --no-experimental-fetch ${MODEL_PRINTER}
-                OUTPUT_VARIABLE model OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE model_status)
-if(NOT model_status EQUAL 0 OR model STREQUAL "")
-  message(FATAL_ERROR "the model's JSON was not written (${model_status})")
-endif()
-# "<\/script" inside a JSON string is the same string.
-escape_script_end(model)
+# The model, and (with "start") the command table and the zero word's report.
+function(print_json what out_var)
+  execute_process(COMMAND ${NODE} --no-experimental-fetch ${MODEL_PRINTER} ${what}
+                  OUTPUT_VARIABLE json OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR json STREQUAL "")
+    message(FATAL_ERROR "the page's JSON ${what} was not written (${status})")
+  endif()
+  # "<\/script" inside a JSON string is the same string.
+  escape_script_end(json)
+  set(${out_var} "${json}" PARENT_SCOPE)
+endfunction()
+print_json("" model)
+print_json(start start)
 # Data, not scripts: the browser never runs them, and they need no hash.
 string(REPLACE "<!-- module -->"
-       "<script type=\"application/octet-stream\" id=\"Vantrel_Wasm\">${wasm}</script>\n<script type=\"application/json\" id=\"Vantrel_Model\">${model}</script>\n<script>\n${module}</script>"
+       "<script type=\"application/octet-stream\" id=\"Vantrel_Wasm\">${wasm}</script>\n<script type=\"application/json\" id=\"Vantrel_Model\">${model}</script>\n<script type=\"application/json\" id=\"Vantrel_Start\">${start}</script>\n<script>\n${module}</script>"
        page "${page}")
 string(REPLACE "<!-- scripts -->" "<script>\n\"use strict\";\n${scripts}</script>" page "${page}")
 

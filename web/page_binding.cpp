@@ -1,8 +1,9 @@
 // The functions the page calls: the command table, and the word's state over
 // the page's 32 cells: run a command of the command table, flip a bit, set a
 // typed value, undo and redo; the report and the details of the word. (The
-// model the page draws, menus, tool bar, schemes and texts, is in the page
-// itself, as model_json_print.cpp writes it.)
+// model the page draws, menus, tool bar, schemes and texts, the command table
+// and the zero word's report are in the page itself, as model_json_print.cpp
+// writes them.)
 //
 // Strings come back as pointers to UTF-8 text (or, for the saved file, to
 // Windows-1252 bytes) that stay valid until the next call of the same kind.
@@ -18,7 +19,6 @@
 #include "core/report.h"
 #include "core/typed_value.h"
 #include "core/value_preview.h"
-#include "core/windows1252.h"
 #include "core/word_details.h"
 #include "model/colour_schemes.h"
 #include "model/lab_preview.h"
@@ -32,6 +32,7 @@
 #include "ops/command_table.h"
 #include "ops/float_flags.h"
 #include "web/cell_caption_store.h"
+#include "web/page_data.h"
 
 namespace {
 
@@ -105,27 +106,6 @@ void Build_Page_Report(vantrel::Report& report) {
         if (with_comma.lines == report.lines) return;
     }
     vantrel::Build_Report(Strip(), report, Page_Separator());
-}
-
-const char* Kind_Name(vantrel::Command_Kind kind) {
-    using K = vantrel::Command_Kind;
-    switch (kind) {
-        case K::Float_Preset:
-            return "float preset";
-        case K::Float_Operation:
-            return "float operation";
-        case K::Integer_Preset:
-            return "integer preset";
-        case K::Integer_Operation:
-            return "integer operation";
-        case K::Digit:
-            return "digit";
-        case K::Colour_Preset:
-            return "colour preset";
-        case K::Conversion:
-            return "conversion";
-    }
-    return "";
 }
 
 // The typed text as the page passes it: `length` UTF-8 bytes at `typed`, so
@@ -275,18 +255,7 @@ extern "C" {
 // table order; the index is what vantrel_run takes. All names are ASCII.
 EMSCRIPTEN_KEEPALIVE const char* vantrel_commands() {
     std::string& json = Text_Buffer();
-    json = "[";
-    for (const vantrel::Command& command : vantrel::Commands()) {
-        if (json.size() > 1) json += ',';
-        json += "{\"handler\":\"";
-        json += command.handler;
-        json += "\",\"name\":\"";
-        json += command.cli_name;
-        json += "\",\"kind\":\"";
-        json += Kind_Name(command.kind);
-        json += "\"}";
-    }
-    json += ']';
+    json = vantrel::web::Command_Table_Json();
     return json.c_str();
 }
 
@@ -412,19 +381,13 @@ EMSCRIPTEN_KEEPALIVE const char* vantrel_report() {
     vantrel::Report& report = Last_Report();
     Build_Page_Report(report);
     std::string& text = Text_Buffer();
-    text.clear();
-    for (int i = 0; i < report.line_count; ++i) {
-        if (i > 0) text += '\n';
-        vantrel::Append_Utf8_From_Windows1252(text, report.Line(i));
-    }
+    text = vantrel::web::Report_Utf8(report);
     return text.c_str();
 }
 
 // The swatch of the last report: 0xRRGGBB, plus 0x1000000 for white text.
 EMSCRIPTEN_KEEPALIVE int vantrel_swatch() {
-    const vantrel::Swatch& swatch = Last_Report().swatch;
-    return (swatch.white_text ? 0x1000000 : 0) | (swatch.red << 16) | (swatch.green << 8) |
-           swatch.blue;
+    return vantrel::web::Swatch_Code(Last_Report().swatch);
 }
 
 // The saved file's bytes for the cells' word (Windows-1252, CR LF); their

@@ -1,7 +1,8 @@
 // The browser page's figures, in Debian's headless Chromium:
 //   page load: navigation start to the zero word's report shown (median of 30 loads),
 //              beside the same figure for a minimal page (a title and a line of text),
-//              the two loaded in turn
+//              the two loaded in turn; and navigation start to the window working
+//              (its module compiled, its keys taken)
 //   command:   a key press (keydown) to the repainted report (median of 1,000 commands)
 //   size:      vantrel.html in bytes
 // Usage: node bench/web/page_bench.mjs build/release/web/vantrel.html
@@ -30,24 +31,28 @@ const url = pathToFileURL(kPage).href;
 // Page load: each load in a fresh context, so nothing is cached between
 // loads; the page's and the minimal page's loads take turns, so that a
 // change in the machine's load falls on both.
-async function Load_Time(page_url, mark) {
+// -> the start time of each mark, once the last one is there
+async function Load_Times(page_url, marks) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(page_url);
-  await page.waitForFunction(name => performance.getEntriesByName(name).length > 0, mark);
-  const time = await page.evaluate(name => performance.getEntriesByName(name)[0].startTime, mark);
+  await page.waitForFunction(name => performance.getEntriesByName(name).length > 0, marks[marks.length - 1]);
+  const times = await page.evaluate(names => names.map(name => performance.getEntriesByName(name)[0].startTime), marks);
   await context.close();
-  return time;
+  return times;
 }
 const scratch = mkdtempSync(join(tmpdir(), "vantrel-bench-"));
 writeFileSync(join(scratch, "minimal.html"), "<!DOCTYPE html><title>Minimal</title><p>A line of text.</p>" +
   "<script>requestAnimationFrame(() => setTimeout(() => performance.mark('shown')))</script>");
 const minimal_url = pathToFileURL(join(scratch, "minimal.html")).href;
 const loads = [];
+const ready_loads = [];
 const minimal_loads = [];
 for (let i = 0; i < kLoads; ++i) {
-  loads.push(await Load_Time(url, "vantrel-report-shown"));
-  minimal_loads.push(await Load_Time(minimal_url, "shown"));
+  const [shown, ready] = await Load_Times(url, ["vantrel-report-shown", "vantrel-ready"]);
+  loads.push(shown);
+  ready_loads.push(ready);
+  minimal_loads.push((await Load_Times(minimal_url, ["shown"]))[0]);
 }
 rmSync(scratch, { recursive: true });
 
@@ -92,6 +97,8 @@ await browser.close();
 Print("page load to report shown (median)", Median(loads), kGoals.load_ms, "ms");
 console.log(`${"  (a minimal page, median)".padEnd(34)} ${Median(minimal_loads).toFixed(2).padStart(10)} ms` +
   `   ratio ${(Median(loads) / Median(minimal_loads)).toFixed(2)} (goal under 2)`);
+console.log(`${"  (page load to window working)".padEnd(34)} ${Median(ready_loads).toFixed(2).padStart(10)} ms` +
+  `   ratio ${(Median(ready_loads) / Median(minimal_loads)).toFixed(2)}`);
 Print("key to repainted report (median)", Median(command_times), kGoals.command_ms, "ms");
 console.log(`${"  (command and layout alone, mean)".padEnd(34)} ${work_ms.toFixed(2).padStart(10)} ms`);
 Print("vantrel.html", statSync(kPage).size, kGoals.size_bytes, "bytes");

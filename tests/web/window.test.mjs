@@ -247,3 +247,47 @@ test("a menu opened before the first frame is built then, with the scheme and Un
     server.close();
   }
 });
+
+// The window of the zero word is shown before the module is compiled; keys
+// pressed then are held and act, in order, once the window works. The
+// module is held here by holding the inflating of its wasm.
+test("before its module is there the page shows the zero word's window, and keys pressed then act in order", async () => {
+  const { server, url } = await Start_Server();
+  const browser = await Launch();
+  try {
+    const page = await browser.newPage();
+    await page.addInitScript(() => {
+      const released = new Promise(resolve => { window.release_module = resolve; });
+      const Native = window.DecompressionStream;
+      window.DecompressionStream = function (format) {
+        const inner = new Native(format);
+        const gate = new TransformStream({ async transform(chunk, out) { await released; out.enqueue(chunk); } });
+        return { writable: inner.writable, readable: inner.readable.pipeThrough(gate) };
+      };
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => performance.getEntriesByName("vantrel-report-shown").length > 0);
+    assert.equal(await Report_Of(page), Native_Reports([0]).reports[0]);
+    assert.equal(await Focused_Id(page), "Memo1");
+    const swatch = await page.$eval("#Panel_Colors", element => [getComputedStyle(element).backgroundColor, getComputedStyle(element).color]);
+    assert.deepEqual(swatch, ["rgb(0, 0, 0)", "rgb(255, 255, 255)"]);
+    assert.equal(await page.locator("#Panel_Tools button").count(), 24);
+    assert.deepEqual(await page.$$eval("#MainMenu1 > button", list => list.map(button => button.textContent)),
+                     ["File", "Edit", "Actions", "Options", "Help"]);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined);
+
+    // Float + 1.0, then integer + 1 twice: in another order the word would differ.
+    for (const key of ["PageUp", "ArrowUp", "ArrowUp"]) await page.keyboard.press(key);
+    assert.equal(await Cells_Word(page), 0);
+    await page.evaluate(() => window.release_module());
+    await page.waitForSelector("html[data-ready]");
+    assert.equal(await Cells_Word(page), 0x3F800002);
+    assert.equal(await Report_Of(page), Native_Reports([0x3F800002]).reports[0]);
+    // Each held key was a step of its own.
+    await page.keyboard.press("Control+KeyZ");
+    assert.equal(await Cells_Word(page), 0x3F800001);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

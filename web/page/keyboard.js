@@ -35,10 +35,11 @@ function Shortcut_Table(model) {
 // the handles of the modal boxes (`dialogs`), the menus (`menus`), the
 // details panel (`explore`), the steps panel (`steps`), the practice panel
 // (`practice`) and the window's commands (`commands`:
-// run_item(row), toggle_bit(n)).
+// run_item(row), toggle_bit(n)). Returns the key handler, for keys held
+// before the page took them (held_keys.js).
 export function Build_Keyboard(page, {dialogs, menus, explore, steps, practice, commands}) {
   const shortcuts = Shortcut_Table(page.model);
-  window.addEventListener("keydown", event => {
+  const Key_Down = event => {
     if (page.ended) return;
     if (dialogs.is_open()) {
       dialogs.key(event);
@@ -74,5 +75,7 @@ export function Build_Keyboard(page, {dialogs, menus, explore, steps, practice, 
       event.preventDefault();
       commands.toggle_bit(Number(cell.id.slice("Bit_Label_".length)));
     }
-  }, true);
+  };
+  window.addEventListener("keydown", Key_Down, true);
+  return Key_Down;
 }

@@ -1,13 +1,15 @@
-// Start-up: the window with its 32 "0" cells, then the module and its model
-// (tool bar, menus, dialogs), then the report of the zero word; the report
-// area holds the focus from the start. The page's state is made here and
-// handed to the parts that need it; the parts that need each other get
-// closures over the handles made below.
-import { Module_Text } from "./c_string.js";
+// Start-up: the window of the zero word as the page carries it (cells, tool
+// bar, menu bar, report and swatch), shown in a first frame; then the module,
+// the rest of the window's parts, and the address's link if any. With a link,
+// no frame comes before the link's word is shown. The report area holds the
+// focus from the start. The page's state is made here and handed to the parts
+// that need it; the parts that need each other get closures over the handles
+// made below.
 import { Build_Clipboard } from "./clipboard.js";
 import { Make_Commands } from "./commands.js";
 import { Build_Dialogs } from "./dialogs.js";
 import { Build_Explore } from "./explore.js";
+import { Hold_Keys } from "./held_keys.js";
 import { Build_Lab } from "./lab.js";
 import { Build_Practice } from "./practice.js";
 import { Build_Steps } from "./steps.js";
@@ -15,7 +17,15 @@ import { Build_Keyboard } from "./keyboard.js";
 import { Build_Links } from "./links.js";
 import { Build_Menus } from "./menus.js";
 import { Wasm_From_Page } from "./wasm_bytes.js";
-import { Build_Tool_Bar, Build_Window, Word_Updater } from "./window.js";
+import { Build_Tool_Bar, Build_Window, Show_Report, Word_Updater } from "./window.js";
+
+const Page_Json = id => JSON.parse(document.getElementById(id).textContent);
+
+// Resolves once a frame has been produced; at once on a hidden page, which gets no frames.
+const After_Frame = () => new Promise(resolve => {
+  if (document.visibilityState === "hidden") resolve();
+  else requestAnimationFrame(() => setTimeout(resolve));
+});
 
 // `module_factory`: the factory of the module's own script, which makes the
 // module over the cells' texts.
@@ -32,19 +42,29 @@ async function Start(module_factory) {
     ended: false,        // Exit on a page the browser would not close
   };
   let commands = null;  // the window's commands, once the module is there
-  // A click on a cell before then does nothing.
+  // Both written into the page by the module's code as the page was made.
+  page.model = Page_Json("Vantrel_Model");
+  const start = Page_Json("Vantrel_Start");
+  page.command_table = start.commands;
+  document.title = page.model.caption;
+  document.getElementById("Form_Main_Vantrel_Caption").textContent = page.model.caption;
+  // A click on a cell, a tool button or a menu item does nothing until the module is there.
   Build_Window(page, n => commands?.toggle_bit(n));
+  Build_Tool_Bar(page, index => commands?.run_command(index));
+  const menus = Build_Menus(page, row => commands?.run_item(row), () => commands?.update_history());
+  page.memo.setAttribute("aria-description", page.model.report_description);
+  const held_keys = Hold_Keys();
+  const link_given = location.hash !== "";
+  if (!link_given) {
+    Show_Report(page, start.report, start.swatch);
+    page.memo.focus();
+    await After_Frame();
+    // For the benchmark: the first frame with the report has been produced.
+    performance.mark("vantrel-report-shown");
+  }
 
   const module = await module_factory({vantrelCells: page.cells, wasmBinary: await Wasm_From_Page()});
   page.module = module;
-  // The model's JSON was written into the page by the module's code as the page was made.
-  page.model = JSON.parse(document.getElementById("Vantrel_Model").textContent);
-  page.command_table = JSON.parse(Module_Text(module, module._vantrel_commands()));
-  document.title = page.model.caption;
-  document.getElementById("Form_Main_Vantrel_Caption").textContent = page.model.caption;
-
-  Build_Tool_Bar(page, index => commands.run_command(index));
-  const menus = Build_Menus(page, row => commands.run_item(row), () => commands.update_history());
   const dialogs = Build_Dialogs(page, n => commands.toggle_bit(n));
   const clipboard = Build_Clipboard(page.memo);
   const update_all = Word_Updater(page, () => {
@@ -63,22 +83,23 @@ async function Start(module_factory) {
   page.scheme_changed = links.keep_address;
   commands = Make_Commands(page, {update_all, dialogs, explore, steps, lab, practice, clipboard, links,
                                   close_menus: menus.close});
-  Build_Keyboard(page, {dialogs, menus, explore, steps, practice, commands});
+  const key_down = Build_Keyboard(page, {dialogs, menus, explore, steps, practice, commands});
 
-  page.memo.setAttribute("aria-description", page.model.report_description);
-  // Focused here, in the same task as the window was built (no frame and no
-  // key comes between), so that the page is laid out once, complete.
+  // With a link, focused in the same task as the window was built (no frame
+  // and no key comes between), so that the page is laid out once, complete.
   page.memo.focus();
   update_all();
   commands.update_history();
   // The address's link, if any, after the zero word's report.
   links.open_start();
-  // For the benchmark: the first frame with the report has been produced.
-  // Then the drop-down menus (a menu opened sooner builds them itself), and
-  // the browser's decimal separator, which that report did not need (a text
-  // that needs it sooner asks for it itself).
+  held_keys.replay(key_down);
+  // For the benchmark: the first frame of the working window has been
+  // produced. Then the drop-down menus (a menu opened sooner builds them
+  // itself), and the browser's decimal separator, which that report did not
+  // need (a text that needs it sooner asks for it itself).
   requestAnimationFrame(() => setTimeout(() => {
-    performance.mark("vantrel-report-shown");
+    if (link_given) performance.mark("vantrel-report-shown");
+    performance.mark("vantrel-ready");
     menus.build_popups();
     document.documentElement.dataset.ready = "true";
     setTimeout(() => module._vantrel_learn_separator());

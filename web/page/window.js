@@ -68,6 +68,19 @@ export function Set_Scheme(page, scheme) {
   page.scheme_changed?.();
 }
 
+// Shows a word's report (its lines, "\n" between) and its swatch
+// (0xRRGGBB, plus 0x1000000 for white text) in the report area, the printed
+// report and the swatch.
+export function Show_Report(page, report, swatch) {
+  page.memo.textContent = report;
+  document.getElementById("Print_Report").textContent = report;
+  page.memo.setSelectionRange(0, 0);
+  page.memo.scrollTop = 0;
+  page.swatch.style.backgroundColor = `rgb(${(swatch >> 16) & 255}, ${(swatch >> 8) & 255}, ${swatch & 255})`;
+  page.swatch.style.color = swatch & 0x1000000 ? "rgb(255, 255, 255)" : "rgb(0, 0, 0)";
+  page.swatch.setAttribute("aria-description", "#" + (swatch & 0xFFFFFF).toString(16).toUpperCase().padStart(6, "0"));
+}
+
 // Returns Update_All(): the word as the module now has it, in the report, the
 // swatch, the cells' states and (through `refresh_details()`) the details panel.
 export function Word_Updater(page, refresh_details) {
@@ -88,15 +101,7 @@ export function Word_Updater(page, refresh_details) {
   return function Update_All() {
     const module = page.module;
     const report = Module_Text(module, module._vantrel_report());
-    page.memo.textContent = report;
-    document.getElementById("Print_Report").textContent = report;
-    page.memo.setSelectionRange(0, 0);
-    page.memo.scrollTop = 0;
-    const swatch = module._vantrel_swatch();
-    page.swatch.style.backgroundColor =
-        `rgb(${(swatch >> 16) & 255}, ${(swatch >> 8) & 255}, ${swatch & 255})`;
-    page.swatch.style.color = swatch & 0x1000000 ? "rgb(255, 255, 255)" : "rgb(0, 0, 0)";
-    page.swatch.setAttribute("aria-description", "#" + (swatch & 0xFFFFFF).toString(16).toUpperCase().padStart(6, "0"));
+    Show_Report(page, report, module._vantrel_swatch());
     for (const cell of page.cells) {
       const checked = cell.firstChild.data === "1" ? "true" : "false";
       if (cell.getAttribute("aria-checked") !== checked) cell.setAttribute("aria-checked", checked);

@@ -1,0 +1,26 @@
+// What the page's module and the page's build both write, in one form:
+//
+//   Command_Table_Json()  -> [{"handler":"Negate_FloatClick","name":"fneg","kind":"float
+//   operation"},...] Report_Utf8(report)   -> "Single Precision ------- +10\nBinary Scientific ..."
+//   (UTF-8, "\n" between lines) Swatch_Code(swatch)   -> 0xRRGGBB, plus 0x1000000 for white text
+//   Start_Json()          -> {"commands":[...],"report":"...","swatch":16777216}
+//
+// The build writes Start_Json() into the page, so that the page draws the
+// zero word's window before its module is compiled.
+#pragma once
+
+#include <string>
+
+#include "core/report.h"
+
+namespace vantrel::web {
+
+std::string Command_Table_Json();
+std::string Report_Utf8(const Report& report);
+int Swatch_Code(const Swatch& swatch);
+
+// The command table, and the zero word's report and swatch; "" if that
+// report were not the same with either decimal separator.
+std::string Start_Json();
+
+}  // namespace vantrel::web
