@@ -1,8 +1,8 @@
 // The browser page's figures, in Debian's headless Chromium:
-//   page load: navigation start to the zero word's report shown (median of 30 loads),
+//   page load: navigation start to the zero word's report shown (median of 60 loads),
 //              beside the same figure for a minimal page (a title and a line of text),
 //              the two loaded in turn; and navigation start to the window working
-//              (its module compiled, its keys taken)
+//              (its module compiled: keys act at once from then on)
 //   command:   a key press (keydown) to the repainted report (median of 1,000 commands)
 //   size:      vantrel.html in bytes
 // Usage: node bench/web/page_bench.mjs build/release/web/vantrel.html
@@ -17,7 +17,7 @@ const require = createRequire(new URL("../../tests/web/package.json", import.met
 const { chromium } = require("playwright-core");
 
 const kPage = process.argv[2];
-const kLoads = 30;
+const kLoads = 60;
 const kCommands = 1000;
 const kGoals = { load_ms: 300, command_ms: 16, size_bytes: 500 * 1024 };
 

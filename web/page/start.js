@@ -93,13 +93,14 @@ async function Start(module_factory) {
   // The address's link, if any, after the zero word's report.
   links.open_start();
   held_keys.replay(key_down);
-  // For the benchmark: the first frame of the working window has been
-  // produced. Then the drop-down menus (a menu opened sooner builds them
-  // itself), and the browser's decimal separator, which that report did not
-  // need (a text that needs it sooner asks for it itself).
+  // For the benchmark: the window takes keys from here on.
+  performance.mark("vantrel-ready");
+  // With a link, the first frame with the report has been produced. Then the
+  // drop-down menus (a menu opened sooner builds them itself), and the
+  // browser's decimal separator, which that report did not need (a text that
+  // needs it sooner asks for it itself).
   requestAnimationFrame(() => setTimeout(() => {
     if (link_given) performance.mark("vantrel-report-shown");
-    performance.mark("vantrel-ready");
     menus.build_popups();
     document.documentElement.dataset.ready = "true";
     setTimeout(() => module._vantrel_learn_separator());
