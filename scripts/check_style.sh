@@ -27,7 +27,7 @@ fi
 echo "== ESLint =="
 eslint="$root/web/node_modules/.bin/eslint"
 if [[ -x "$eslint" ]]; then
-  mapfile -t scripts < <(git ls-files -- 'web/page/*.js' 'tests/web/*.mjs' 'bench/web/*.mjs' 'web/eslint.config.js')
+  mapfile -t scripts < <(git ls-files -- 'web/page/*.js' 'web/*.mjs' 'tests/web/*.mjs' 'bench/web/*.mjs' 'web/eslint.config.js')
   "$eslint" --config web/eslint.config.js --max-warnings 0 "${scripts[@]}" || status=1
 else
   echo "ESLint is not installed: run npm ci in web/ (scripts/setup.sh does it)"

@@ -1,5 +1,5 @@
-// ESLint for the page's modules, its tests and its benchmark, run from the
-// project's root by scripts/check_style.sh:
+// ESLint for the page's modules, its build's scripts, its tests and its
+// benchmark, run from the project's root by scripts/check_style.sh:
 //   web/node_modules/.bin/eslint --config web/eslint.config.js web/page tests/web bench/web
 import js from "@eslint/js";
 import globals from "globals";
@@ -46,7 +46,7 @@ export default [
     },
   },
   {
-    files: ["web/eslint.config.js"],
+    files: ["web/eslint.config.js", "web/*.mjs"],
     languageOptions: {sourceType: "module", globals: globals.node},
   },
 ];

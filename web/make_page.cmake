@@ -2,11 +2,11 @@
 # script (the page's modules as esbuild joins them), the module's script, its
 # wasm (deflated, in base64), the model's JSON and the start's JSON (as
 # MODEL_PRINTER writes them under NODE), each data in an element of its own,
-# put in place, and its Content-Security-Policy naming each inline script by
-# its hash.
+# the main window's parts as MARKUP_WRITER writes them from the model, put in
+# place, and its Content-Security-Policy naming each inline script by its hash.
 #   cmake -DPAGE_DIR=... -DMODULE=vantrel_module.js -DWASM_BASE64=vantrel_module.wasm.deflated.base64
 #         -DSCRIPT=vantrel_page.js -DNODE=node -DMODEL_PRINTER=vantrel_model_json.js
-#         -DOUTPUT=vantrel.html -P make_page.cmake
+#         -DMARKUP_WRITER=write_window_markup.mjs -DOUTPUT=vantrel.html -P make_page.cmake
 cmake_minimum_required(VERSION 3.20)
 file(READ ${PAGE_DIR}/vantrel.html page)
 file(READ ${PAGE_DIR}/vantrel.css style)
@@ -37,6 +37,25 @@ function(print_json what out_var)
 endfunction()
 print_json("" model)
 print_json(start start)
+
+# The main window's parts the model fixes, as MARKUP_WRITER writes them from
+# the model: in the page, they are there for its first layout.
+set(model_file ${OUTPUT}.model.json)
+file(WRITE ${model_file} "${model}")
+execute_process(COMMAND ${NODE} ${MARKUP_WRITER} ${model_file}
+                OUTPUT_VARIABLE markup RESULT_VARIABLE markup_status)
+file(REMOVE ${model_file})
+if(NOT markup_status EQUAL 0)
+  message(FATAL_ERROR "the window's markup was not written (${markup_status})")
+endif()
+foreach(part caption menu_bar cells tool_bar)
+  string(JSON text GET "${markup}" ${part})
+  string(FIND "${page}" "<!-- ${part} -->" place)
+  if(place EQUAL -1)
+    message(FATAL_ERROR "the page has no place for the window's ${part}")
+  endif()
+  string(REPLACE "<!-- ${part} -->" "${text}" page "${page}")
+endforeach()
 # Data, not scripts: the browser never runs them, and they need no hash.
 string(REPLACE "<!-- module -->"
        "<script type=\"application/octet-stream\" id=\"Vantrel_Wasm\">${wasm}</script>\n<script type=\"application/json\" id=\"Vantrel_Model\">${model}</script>\n<script type=\"application/json\" id=\"Vantrel_Start\">${start}</script>\n<script>\n${module}</script>"

@@ -5,6 +5,7 @@
 // that comes sooner.
 import { Caption_Nodes, Mnemonic_Of } from "./captions.js";
 import { Page_Zoom } from "./panel_place.js";
+import { Menu_Bar_Rows } from "./window_markup.js";
 
 // Keys the browser keeps (Alt+F4 closes the browser window, with its other tabs).
 const kBrowser_Kept_Keys = new Set(["Alt+F4"]);
@@ -220,22 +221,10 @@ export function Build_Menus(page, run_item, popups_built) {
     return true;
   };
 
-  const menu_bar = document.getElementById("MainMenu1");
-  // A menu never shown (the digits') has shortcuts only.
-  for (const {name, caption} of Rows_In("").filter(row => row.visible)) {
-    const button = document.createElement("button");
-    button.id = name;
-    button.tabIndex = -1;
-    button.setAttribute("role", "menuitem");
-    button.setAttribute("aria-haspopup", "menu");
-    button.setAttribute("aria-expanded", "false");
-    button.dataset.mnemonic = Mnemonic_Of(caption);
-    button.append(...Caption_Nodes(caption));
+  // The menu bar's entries are in the page as it was built (window_markup.js).
+  for (const {name, caption} of Menu_Bar_Rows(page.model)) {
+    const button = document.getElementById(name);
     const entry = {button, name, caption, popup: null};
-    // Owned by its entry, so a screen reader finds the menu under the menu bar;
-    // named by the caption, as the popup's items would otherwise join the name.
-    button.setAttribute("aria-owns", name + "_Popup");
-    button.setAttribute("aria-label", caption.replace("&", ""));
     button.addEventListener("mousedown", event => {
       event.preventDefault();
       if (open.length && open[0].owner === button) Close_Menus();
@@ -245,7 +234,6 @@ export function Build_Menus(page, run_item, popups_built) {
       if (open.length && open[0].owner !== button) Open_Bar_Menu(entry, false);
     });
     bar.push(entry);
-    menu_bar.append(button);
   }
   document.addEventListener("mousedown", event => {
     if (open.length && !event.target.closest(".menu, #MainMenu1")) Close_Menus();

@@ -1,7 +1,8 @@
-// Start-up: the window of the zero word as the page carries it (cells, tool
-// bar, menu bar, report and swatch), shown in a first frame; then the module,
-// the rest of the window's parts, and the address's link if any. With a link,
-// no frame comes before the link's word is shown. The report area holds the
+// Start-up: the window of the zero word as the page carries it (caption,
+// cells, tool bar and menu bar in its markup, report and swatch in its
+// start's JSON), shown in a first frame; then the module, the rest of the
+// window's parts, and the address's link if any. With a link, no frame comes
+// before the link's word is shown. The report area holds the
 // focus from the start. The page's state is made here and handed to the parts
 // that need it; the parts that need each other get closures over the handles
 // made below.
@@ -46,8 +47,6 @@ async function Start(module_factory) {
   page.model = Page_Json("Vantrel_Model");
   const start = Page_Json("Vantrel_Start");
   page.command_table = start.commands;
-  document.title = page.model.caption;
-  document.getElementById("Form_Main_Vantrel_Caption").textContent = page.model.caption;
   // A click on a cell, a tool button or a menu item does nothing until the module is there.
   Build_Window(page, n => commands?.toggle_bit(n));
   Build_Tool_Bar(page, index => commands?.run_command(index));

@@ -12,47 +12,26 @@ function Keep_Focus(element) {
   element.addEventListener("mousedown", event => event.preventDefault());
 }
 
-// The cells, bit 31 first, into `page.cells`, and the report area and the
-// swatch into `page.memo` and `page.swatch`; a click on cell n runs `toggle_bit(n)`.
+// The cells (in the page as it was built: window_markup.js) into
+// `page.cells`, and the report area and the swatch into `page.memo` and
+// `page.swatch`; a click on cell n runs `toggle_bit(n)`.
 export function Build_Window(page, toggle_bit) {
   page.memo = document.getElementById("Memo1");
   page.swatch = document.getElementById("Panel_Colors");
-  const strip = document.getElementById("Panel_Top");
   for (let n = 31; n >= 0; --n) {
-    const cell = document.createElement("span");
-    cell.id = "Bit_Label_" + n;
-    cell.className = "bit";
-    cell.textContent = "0";
-    cell.title = "Bit " + n;
-    cell.tabIndex = 0;
-    cell.setAttribute("role", "switch");
-    cell.setAttribute("aria-label", "Bit " + n);
-    cell.setAttribute("aria-description", n === 31 ? "sign" : n >= 23 ? "exponent" : "fraction");
-    cell.setAttribute("aria-checked", "false");
+    const cell = document.getElementById("Bit_Label_" + n);
     cell.addEventListener("click", () => toggle_bit(n));
     Keep_Focus(cell);
-    strip.append(cell);
     page.cells[n] = cell;
   }
 }
 
-// The model's tool buttons; a click runs `run_command(index)`.
+// The model's tool buttons (in the page as it was built); a click runs `run_command(index)`.
 export function Build_Tool_Bar(page, run_command) {
-  const tools = document.getElementById("Panel_Tools");
-  for (const {name, left, top, width, caption, hint, font, command} of page.model.tool_buttons) {
-    const button = document.createElement("button");
-    button.id = name;
-    button.className = "tool-button" + (font ? " " + font : "");
-    button.style.left = left - 1 + "px";
-    button.style.top = top - 1 + "px";
-    button.style.width = width + "px";
-    button.textContent = caption;
-    button.title = hint;
-    button.tabIndex = -1;
-    button.setAttribute("aria-label", hint);
+  for (const {name, command} of page.model.tool_buttons) {
+    const button = document.getElementById(name);
     button.addEventListener("click", () => run_command(command));
     Keep_Focus(button);
-    tools.append(button);
   }
 }
 
