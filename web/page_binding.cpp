@@ -1,5 +1,5 @@
-// The functions the page calls: the command table, and the word's state over
-// the page's 32 cells: run a command of the command table, flip a bit, set a
+// The functions the page calls: the word's state over the page's 32 cells:
+// run a command of the command table (by its index), flip a bit, set a
 // typed value, undo and redo; the report and the details of the word. (The
 // model the page draws, menus, tool bar, schemes and texts, the command table
 // and the zero word's report are in the page itself, as model_json_print.cpp
@@ -250,14 +250,6 @@ std::string Decoded_Json(const vantrel::model::Decoded_Link& decoded) {
 }  // namespace
 
 extern "C" {
-
-// The command table as JSON: [{"handler":..,"name":..,"kind":..}, ...] in
-// table order; the index is what vantrel_run takes. All names are ASCII.
-EMSCRIPTEN_KEEPALIVE const char* vantrel_commands() {
-    std::string& json = Text_Buffer();
-    json = vantrel::web::Command_Table_Json();
-    return json.c_str();
-}
 
 // 1 when the command changed (or kept) the word, 0 when it failed and left it.
 EMSCRIPTEN_KEEPALIVE int vantrel_run(int index) {

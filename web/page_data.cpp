@@ -31,8 +31,8 @@ const char* Kind_Name(Command_Kind kind) {
     return "";
 }
 
-}  // namespace
-
+// [{"handler":..,"name":..,"kind":..}, ...] in table order; a command's
+// index is what the module's vantrel_run takes. All names are ASCII.
 std::string Command_Table_Json() {
     std::string json = "[";
     for (const Command& command : Commands()) {
@@ -48,6 +48,8 @@ std::string Command_Table_Json() {
     json += ']';
     return json;
 }
+
+}  // namespace
 
 std::string Report_Utf8(const Report& report) {
     std::string text;

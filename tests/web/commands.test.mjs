@@ -23,16 +23,8 @@ const session = Page_Session();
 let page, commands;
 before(async () => {
   page = await session.open();
-  // The page keeps its module to itself: the command table from a module of
-  // the test's own, made by the factory the page's module script defines from
-  // the page's wasm (deflated, in base64).
-  commands = await page.evaluate(async () => {
-    const cells = Array.from({ length: 32 }, () => Object.assign(document.createElement("span"), { textContent: "0" }));
-    const deflated = new Blob([Uint8Array.fromBase64(document.getElementById("Vantrel_Wasm").textContent)]);
-    const wasm = await new Response(deflated.stream().pipeThrough(new DecompressionStream("deflate-raw"))).arrayBuffer();
-    const module = await globalThis.Vantrel_Module({ vantrelCells: cells, wasmBinary: new Uint8Array(wasm) });
-    return JSON.parse(module.UTF8ToString(module._vantrel_commands()));
-  });
+  // The command table as the page carries it, the one its menus name.
+  commands = await page.evaluate(() => JSON.parse(document.getElementById("Vantrel_Start").textContent).commands);
 });
 
 // Runs `act` on each start word and compares with the native results.

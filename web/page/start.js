@@ -2,10 +2,9 @@
 // cells, tool bar and menu bar in its markup, report and swatch in its
 // start's JSON), shown in a first frame; then the module, the rest of the
 // window's parts, and the address's link if any. With a link, no frame comes
-// before the link's word is shown. The report area holds the
-// focus from the start. The page's state is made here and handed to the parts
-// that need it; the parts that need each other get closures over the handles
-// made below.
+// before the link's word is shown. The report area holds the focus from the
+// start. The page's state is made here and handed to the parts that need it;
+// the parts that need each other get closures over the handles made below.
 import { Build_Clipboard } from "./clipboard.js";
 import { Make_Commands } from "./commands.js";
 import { Build_Dialogs } from "./dialogs.js";
