@@ -1,13 +1,19 @@
 // Captions with a mnemonic: "Se&t to 1.0" shows "Set to 1.0" with the t
 // underlined, and Alt+T (or T in an open menu) chooses it.
 
+// "Se&t to 1.0" -> ["Se", "t", " to 1.0"]; null without a mnemonic.
+export function Caption_Parts(caption) {
+  const at = caption.indexOf("&");
+  return at < 0 ? null : [caption.slice(0, at), caption[at + 1], caption.slice(at + 2)];
+}
+
 // "Se&t to 1.0" -> "Se", <u>t</u>, " to 1.0"
 export function Caption_Nodes(caption) {
-  const at = caption.indexOf("&");
-  if (at < 0) return [caption];
+  const parts = Caption_Parts(caption);
+  if (!parts) return [caption];
   const mnemonic = document.createElement("u");
-  mnemonic.textContent = caption[at + 1];
-  return [caption.slice(0, at), mnemonic, caption.slice(at + 2)];
+  mnemonic.textContent = parts[1];
+  return [parts[0], mnemonic, parts[2]];
 }
 
 // "Se&t to 1.0" -> "T"; "" without a mnemonic.

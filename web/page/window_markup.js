@@ -4,7 +4,7 @@
 // the zero word, the tool bar's buttons and the menu bar's entries. The page's
 // script finds them by id and wires them (window.js, menus.js).
 //   Window_Markup(model) -> {caption, cells, tool_bar, menu_bar}
-import { Mnemonic_Of } from "./captions.js";
+import { Caption_Parts, Mnemonic_Of } from "./captions.js";
 
 const kEscapes = {"&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;", "'": "&#39;"};
 
@@ -15,10 +15,10 @@ export function Escape_Html(text) {
 
 // "Se&t to 1.0" -> "Se<u>t</u> to 1.0", as Caption_Nodes builds it.
 export function Caption_Html(caption) {
-  const at = caption.indexOf("&");
-  if (at < 0) return Escape_Html(caption);
-  return Escape_Html(caption.slice(0, at)) + "<u>" + Escape_Html(caption[at + 1]) + "</u>" +
-         Escape_Html(caption.slice(at + 2));
+  const parts = Caption_Parts(caption);
+  if (!parts) return Escape_Html(caption);
+  const [before, mnemonic, after] = parts.map(Escape_Html);
+  return before + "<u>" + mnemonic + "</u>" + after;
 }
 
 // Bit 31 first; n: the bit's number. A switch named "Bit n", described by
